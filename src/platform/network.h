@@ -1,0 +1,33 @@
+// HTTPS requests that never block a frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kolvash {
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+/// A request in flight. Dropping the last reference abandons it.
+struct WebRequest {
+  bool done = false;
+  /// Empty on success. Set for a failed connection, a bad certificate, an error status, 15 s of silence
+  /// and an oversized reply.
+  std::string error;
+  std::string text;
+};
+
+class Network {
+public:
+  virtual ~Network() = default;
+  virtual bool reachable() const = 0;
+  virtual std::shared_ptr<const WebRequest> get(const std::string& url) = 0;
+  /// Sends the fields URL-encoded, in order.
+  virtual std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields& fields) = 0;
+  /// Advances the requests in flight; called once a frame.
+  virtual void poll() = 0;
+};
+
+}  // namespace kolvash
