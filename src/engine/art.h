@@ -28,7 +28,7 @@ struct Sprite {
 
 class Art {
 public:
-  /// Reads the atlas indexes under `directory`; a missing or invalid one is a fault.
+  /// Reads the index in `directory`, the baked `art` folder; a missing or invalid one is a fault.
   Art(const std::string& directory, Display& display);
   ~Art();
 

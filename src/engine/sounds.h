@@ -15,7 +15,7 @@ struct Sound {
 
 class Sounds {
 public:
-  /// Reads the indexes under `directory`; a missing or invalid one is a fault.
+  /// Reads the index in `directory`, the baked `sound` folder; a missing or invalid one is a fault.
   explicit Sounds(const std::string& directory);
 
   /// An unknown name is a fault.

@@ -4,17 +4,17 @@
 #include <libxml/parser.h>
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <utility>
 
+#include "variant.h"
+
 namespace kolvash::bake {
 namespace {
 
-using Variant = std::map<std::string, std::string, std::less<>>;
 constexpr auto npos = std::string::npos;
 
 /// A stretch of SVG and where it was written.
@@ -32,30 +32,6 @@ struct Symbol {
   throw std::runtime_error(piece.place + ": " + message);
 }
 
-/// The position of the next `{name}`. The braces of a style rule don't count: they hold a colon.
-std::size_t findPlaceholder(std::string_view text, std::size_t from = 0) {
-  for (auto open = text.find('{', from); open != npos; open = text.find('{', open + 1)) {
-    auto end = open + 1;
-    while (end < text.size() && (std::isalnum(text[end] & 255) || text[end] == '_' || text[end] == '-'))
-      ++end;
-    if (end > open + 1 && end < text.size() && text[end] == '}') return open;
-  }
-  return npos;
-}
-
-/// Values may hold placeholders themselves. Those the variant does not know stay.
-std::string substitute(std::string_view text, const Variant& variant, int depth = 4) {
-  std::string result;
-  for (auto open = findPlaceholder(text); open != npos && depth > 0; open = findPlaceholder(text)) {
-    const auto close = text.find('}', open);
-    const auto value = variant.find(text.substr(open + 1, close - open - 1));
-    result += text.substr(0, value == variant.end() ? close + 1 : open);
-    if (value != variant.end()) result += substitute(value->second, variant, depth - 1);
-    text.remove_prefix(close + 1);
-  }
-  return result += text;
-}
-
 /// Every stretch of `text` between `opening` and the next `closing`.
 std::vector<std::string> between(const std::string& text, std::string_view opening, char closing) {
   std::vector<std::string> found;
@@ -64,12 +40,6 @@ std::vector<std::string> between(const std::string& text, std::string_view openi
     found.push_back(text.substr(at, text.find(closing, at) - at));
   }
   return found;
-}
-
-std::vector<std::string> words(std::string text) {
-  std::ranges::replace(text, ',', ' ');
-  std::istringstream stream(text);
-  return {std::istream_iterator<std::string>(stream), {}};
 }
 
 std::string take(xmlChar* owned) {

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 namespace kolvash::bake {
 
@@ -24,6 +24,12 @@ void writeFile(const fs::path& path, std::string_view bytes) {
   if (!(file << bytes).flush()) throw std::runtime_error("can't write " + path.string());
 }
 
+std::vector<std::string> words(std::string text) {
+  std::ranges::replace(text, ',', ' ');
+  std::istringstream stream(text);
+  return {std::istream_iterator<std::string>(stream), {}};
+}
+
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
   std::atomic<std::size_t> next = 0;
   std::vector<std::future<void>> workers(
@@ -34,6 +40,11 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
     });
   }
   for (auto& worker : workers) worker.get();
+}
+
+void NameRegister::claim(const std::string& name, const std::string& source) {
+  const auto [first, fresh] = sources_.emplace(name, source);
+  if (!fresh) throw std::runtime_error(name + " is in both " + first->second + " and " + source);
 }
 
 }  // namespace kolvash::bake
