@@ -1,0 +1,38 @@
+#include "platform/desktop/analytics_file.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace kolvash {
+namespace {
+
+std::string lineFor(nlohmann::json event) {
+  event["time"] = std::time(nullptr);
+  return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+void AnalyticsFile::initialize() { append(lineFor({{"kind", "launch"}})); }
+
+void AnalyticsFile::designEvent(const std::string& id) { append(lineFor({{"kind", "design"}, {"id", id}})); }
+
+void AnalyticsFile::progressionEvent(Progression status, const std::string& id, int score) {
+  const char* kind = status == Progression::Complete ? "complete" : "fail";
+  append(lineFor({{"kind", kind}, {"id", id}, {"score", score}}));
+}
+
+// An event that can't be written is dropped: it is no reason to stop a game.
+void AnalyticsFile::append(const std::string& line) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path_, error);
+  if (!error && size + line.size() > maxBytes_) {
+    std::filesystem::rename(path_, path_ + ".old", error);
+    if (error) return;
+  }
+  std::ofstream(path_, std::ios::app) << line;
+}
+
+}  // namespace kolvash

@@ -1,0 +1,53 @@
+#include "platform/desktop/database.h"
+
+#include <sqlite3.h>
+
+namespace kolvash {
+
+Database::Database(const std::string& path) : path_(path), connection_(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(path.c_str(), &opened);
+  connection_.reset(opened);
+  if (result != SQLITE_OK) fail();
+}
+
+std::vector<Database::Row> Database::run(const std::string& sql, const std::string& key,
+                                         const std::string& bytes) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  const int parameters = sqlite3_bind_parameter_count(statement);
+  if (parameters >= 1) sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (parameters >= 2) sqlite3_bind_blob64(statement, 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+
+  std::vector<Row> rows;
+  int result;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* cell = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      row.emplace_back(cell ? cell : "", sqlite3_column_bytes(statement, column));
+    }
+  }
+  if (result != SQLITE_DONE) fail();
+  return rows;
+}
+
+void Database::rollBack() { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+std::string Database::image() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+      sqlite3_serialize(connection_.get(), "main", &size, 0), sqlite3_free);
+  if (!bytes) fail();
+  return {bytes.get(), bytes.get() + size};
+}
+
+void Database::fail() const {
+  const int code = sqlite3_errcode(connection_.get());
+  // The statements are fixed, so a plain error means that a table or a column is missing.
+  const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+  throw Error(path_ + ": " + sqlite3_errmsg(connection_.get()), damaged);
+}
+
+}  // namespace kolvash

@@ -1,0 +1,39 @@
+// A thin hold on one SQLite file whose tables are pairs of key and bytes.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace kolvash {
+
+class Database {
+public:
+  struct Error : std::runtime_error {
+    Error(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    /// The file's contents are at fault, rather than the disk or the permissions.
+    bool damaged;
+  };
+  using Row = std::vector<std::string>;
+
+  /// Opens the file, making it if it is missing.
+  explicit Database(const std::string& path);
+
+  /// Runs one statement, with `key` bound to ?1 as text and `bytes` to ?2 where it has them.
+  std::vector<Row> run(const std::string& sql, const std::string& key = {}, const std::string& bytes = {});
+  /// Abandons the open transaction, if there is one.
+  void rollBack();
+  /// The whole database as the contents of a single file.
+  std::string image();
+
+private:
+  [[noreturn]] void fail() const;
+
+  std::string path_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace kolvash

@@ -1,0 +1,82 @@
+#include "platform/desktop/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace kolvash {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, int reason = errno) {
+  throw std::system_error(reason, std::generic_category(), what);
+}
+
+bool writeAll(int descriptor, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = write(descriptor, contents.data(), contents.size());
+    if (written < 0) return false;
+    contents.remove_prefix(written);
+  }
+  return fsync(descriptor) == 0;
+}
+
+}  // namespace
+
+std::string defaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::string(dataHome) + "/kolvash";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home)
+    throw std::runtime_error("there is no home folder for the saves; name one with --data-dir");
+  return std::string(home) + "/.local/share/kolvash";
+}
+
+std::string bundledAssetDir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) fail("can't read " + path);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+void writePrivateFile(const std::string& path, std::string_view contents) {
+  const std::string draft = path + ".new";
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (descriptor < 0) fail("can't write " + path);
+  const bool written = writeAll(descriptor, contents);
+  const int reason = errno;
+  close(descriptor);
+  if (!written) fail("can't write " + path, reason);
+  if (rename(draft.c_str(), path.c_str()) != 0) fail("can't write " + path);
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+  const std::string unwritable = "can't write to the data folder " + folder;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) fail(unwritable, error.value());
+  descriptor_ = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (descriptor_ < 0) fail(unwritable);
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(descriptor_);
+    if (reason == EWOULDBLOCK) throw std::runtime_error("the game is already running on " + folder);
+    fail("can't lock the data folder " + folder, reason);
+  }
+}
+
+FolderLock::~FolderLock() { close(descriptor_); }
+
+}  // namespace kolvash

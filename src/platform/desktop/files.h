@@ -1,0 +1,32 @@
+// The desktop's folders, and files that survive a crash.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kolvash {
+
+/// `$XDG_DATA_HOME/kolvash`, by default under `~/.local/share`.
+std::string defaultDataDir();
+/// The baked assets beside the running program.
+std::string bundledAssetDir();
+
+/// Nothing when there is no such file; throws when there is one that can't be read.
+std::optional<std::string> readFile(const std::string& path);
+/// Replaces the file whole or not at all, readable by its owner alone. Throws on failure.
+void writePrivateFile(const std::string& path, std::string_view contents);
+
+/// Makes a folder if need be and keeps other games out of it. Throws when it can't have it.
+class FolderLock {
+public:
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+  int descriptor_;
+};
+
+}  // namespace kolvash

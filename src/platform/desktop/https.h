@@ -1,0 +1,24 @@
+// The desktop's network: HTTPS alone, always verified, advanced a little each frame.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/network.h"
+
+namespace kolvash {
+
+struct HttpsOptions {
+  /// The game's server. One on this machine can be reached with no connection to the outside.
+  std::string server;
+  /// Certificates to trust besides the system's.
+  std::string caFile;
+  std::chrono::milliseconds timeout = std::chrono::seconds(15);
+  std::size_t maxReplyBytes = 1024 * 1024;
+};
+
+std::unique_ptr<Network> openHttps(HttpsOptions options);
+
+}  // namespace kolvash
