@@ -1,0 +1,57 @@
+// Sets a label's text: breaks it into lines, fits it into its box and draws it.
+#pragma once
+
+#include <map>
+
+#include "engine/fonts.h"
+#include "engine/text_style.h"
+#include "platform/display.h"
+
+namespace kolvash {
+
+class Game;
+
+struct SetText {
+  Bitmap bitmap;
+  /// Where the bitmap and the text cursor lie around the label's object.
+  Rect area;
+  Rect caret;
+};
+
+class Typesetter {
+public:
+  explicit Typesetter(Game& game);
+
+  /// 0 when the fonts have every character.
+  char32_t firstMissingGlyph(std::string_view text) const;
+  Vec2 measure(std::string_view text, const TextStyle& style);
+  /// `density` is pixels per canvas unit.
+  SetText render(std::string_view text, const TextStyle& style, float density);
+
+private:
+  struct Text {
+    std::u32string characters;
+    std::vector<Color> colors;
+    bool rightToLeft = false;
+  };
+  struct Line {
+    std::size_t begin;
+    std::size_t end;
+  };
+  struct Layout {
+    std::vector<Line> lines;
+    float em = 0;
+    Vec2 size;
+  };
+
+  Text parse(std::string_view text, const TextStyle& style) const;
+  Layout fit(const Text& text, const TextStyle& style);
+  Layout wrap(const Text& text, float em, float width);
+  /// In ems.
+  float widthOf(std::u32string_view word);
+
+  Fonts fonts_;
+  std::map<std::u32string, float, std::less<>> wordWidths_;
+};
+
+}  // namespace kolvash

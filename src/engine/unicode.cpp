@@ -1,0 +1,53 @@
+#include "engine/unicode.h"
+
+#include <bit>
+
+namespace kolvash {
+
+std::u32string toCodePoints(std::string_view utf8) {
+  std::u32string text;
+  while (!utf8.empty()) {
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const std::size_t length = lead < 0x80 ? 1 : std::countl_one(lead);
+    bool valid = lead < 0x80 || (length >= 2 && length <= 4 && length <= utf8.size());
+    char32_t c = lead < 0x80 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; valid && i < length; ++i) {
+      valid = (utf8[i] & 0xc0) == 0x80;
+      c = c << 6 | (utf8[i] & 0x3f);
+    }
+    constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && c >= leastOfLength[length] && c <= 0x10ffff && (c < 0xd800 || c > 0xdfff);
+    text += valid ? c : U'\ufffd';
+    utf8.remove_prefix(valid ? length : 1);
+  }
+  return text;
+}
+
+std::string toUtf8(std::u32string_view text) {
+  std::string utf8;
+  for (const char32_t c : text) {
+    const int trailing = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    constexpr unsigned char leads[] = {0, 0xc0, 0xe0, 0xf0};
+    utf8 += static_cast<char>(leads[trailing] | c >> 6 * trailing);
+    for (int i = trailing - 1; i >= 0; --i) utf8 += static_cast<char>(0x80 | (c >> 6 * i & 0x3f));
+  }
+  return utf8;
+}
+
+char32_t toLatinDigit(char32_t c) {
+  if (c >= U'۰' && c <= U'۹') return U'0' + (c - U'۰');
+  if (c >= U'٠' && c <= U'٩') return U'0' + (c - U'٠');
+  return c;
+}
+
+std::string shape(std::string_view text) {
+  std::u32string shaped;
+  for (const char32_t c : toCodePoints(text)) {
+    if (c >= U'\u064b' && c <= U'\u0652') continue;
+    const char32_t digit = toLatinDigit(c);
+    shaped += digit >= U'0' && digit <= U'9' ? U'۰' + (digit - U'0') : c;
+  }
+  return toUtf8(shaped);
+}
+
+}  // namespace kolvash

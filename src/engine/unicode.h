@@ -1,0 +1,19 @@
+// UTF-8, digits, and the shaper that rules pass Persian texts through.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kolvash {
+
+/// Each invalid byte becomes U+FFFD.
+std::u32string toCodePoints(std::string_view utf8);
+std::string toUtf8(std::u32string_view text);
+/// A Persian or Arabic digit as a Latin one; anything else as it is.
+char32_t toLatinDigit(char32_t c);
+
+/// Turns digits Persian and drops diacritics. Joining and ordering are the label's work.
+std::string shape(std::string_view text);
+inline std::string shape(long long number) { return shape(std::to_string(number)); }
+
+}  // namespace kolvash

@@ -1,0 +1,18 @@
+#include "scenes/scenes.h"
+
+#include "shell/scene_ids.h"
+
+namespace kolvash {
+
+std::vector<SceneDefinition> allScenes() {
+  std::vector<SceneDefinition> all;
+  const auto add = [&](SceneId id, std::function<void(Object&)> build) {
+    all.push_back({id.buildIndex, std::string(id.name), std::move(build)});
+  };
+
+  add(scenes::splash, [](Object&) {});
+
+  return all;
+}
+
+}  // namespace kolvash
