@@ -201,8 +201,8 @@ Pose beaming(const Build& build, float t) {
 }
 
 Pose talking(const Build& build, float t) {
-  constexpr const char* syllables[] = {"grin", "round", "laugh", "smile", "grin",  "laugh",
-                                       "round", "grin", "smile", "laugh", "round", "smile"};
+  constexpr const char* syllables[] = {"grin",  "round", "laugh", "smile", "grin",  "laugh",
+                                       "round", "grin",  "smile", "laugh", "round", "smile"};
   Pose pose = breathing(t);
   pose.leftArm = blend({22, 75}, {36, 122}, swell(2 * t));
   pose.rightArm = onHip(build, Right);

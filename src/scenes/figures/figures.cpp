@@ -46,7 +46,8 @@ constexpr Member assistants[] = {
 };
 
 rig::Look lookOf(const std::string& role, std::span<const Member> members, int index) {
-  if (index < 0 || index >= std::ssize(members)) throw Fault("no " + role + " figure " + std::to_string(index));
+  if (index < 0 || index >= std::ssize(members))
+    throw Fault("no " + role + " figure " + std::to_string(index));
   const Member& member = members[static_cast<std::size_t>(index)];
   return {"figures/" + role + "/" + std::to_string(index), member.build, member.eyes, member.brows};
 }

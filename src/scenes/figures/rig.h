@@ -77,7 +77,8 @@ struct Pose {
   Vec2 inBody(const Build& build, Vec2 point) const;
 };
 
-/// The arm whose hand lies on a point of the body's space, or as near as it gets, with the elbow out and down.
+/// The arm whose hand lies on a point of the body's space, or as near as it gets, with the elbow out and
+/// down.
 Arm reach(const Build& build, Side side, Vec2 hand);
 
 /// A looping clip of `repeats` cycles with one blink; `poseAt` takes the share of a cycle, 0..1.
