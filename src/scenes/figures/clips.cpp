@@ -47,8 +47,8 @@ Pose lookingAround(float t) {
 Pose walking(float t) {
   Pose pose;
   const float stride = wave(t), step = wave(t + 0.25f);
-  pose.leftLeg = {13 * std::max(step, 0.f), 11 * stride - 2};
-  pose.rightLeg = {13 * std::max(-step, 0.f), -11 * stride + 2};
+  pose.leftLeg = {13 * std::max(step, 0.f), 10 * stride - 4};
+  pose.rightLeg = {13 * std::max(-step, 0.f), -10 * stride + 4};
   pose.hips = {2 * step, 5 * swell(2 * t + 0.5f) - 1};
   pose.lean = 1.8f * step;
   pose.head.y = -1.5f * swell(2 * t + 0.3f);
@@ -118,7 +118,7 @@ Pose joyful(float t) {
   pose.rightLeg.swing = 0.6f * pose.jump;
   pose.lean = 2.5f * wave(t);
   pose.tilt = 6 * wave(t - 0.06f);
-  pose.leftArm = pose.rightArm = {104 + 16 * bounce, 146 + 16 * wave(2 * t - 0.12f)};
+  pose.leftArm = pose.rightArm = {100 + 18 * bounce, 158 + 12 * wave(2 * t - 0.12f)};
   pose.eyes = "happy";
   pose.brows = "raised";
   pose.mouth = "laugh";
@@ -157,7 +157,7 @@ Pose mopping(const Build& build, float t) {
   pose.lean = -4 - 4 * sweep;
   pose.tilt = -4 - 3 * wave(t - 0.1f);
   pose.gaze = {2 + 2 * sweep, -3};
-  const Vec2 foot{52 + 52 * wave(t - 0.04f), -4};
+  const Vec2 foot{42 + 52 * wave(t - 0.04f), -2};
   const Vec2 top{6 + 10 * sweep, build.hipHeight() + 52};
   holdMop(pose, build, foot, foot + (top - foot) * 0.78f);
   pose.leftArm = reach(build, Left, pose.inBody(build, top));
@@ -178,9 +178,9 @@ Pose carrying(const Build& build, float t) {
 Pose stocking(const Build& build, float t) {
   Pose pose;
   const float up = swell(t);
-  const Vec2 carton{-build.shoulder - 8, 32};
+  const Vec2 carton{-build.shoulder - 2, 6};
   pose.prop = {.sprite = "prop/carton", .at = carton, .rotation = -6, .scale = 0.85f};
-  pose.leftArm = reach(build, Left, carton + Vec2{-14, -18});
+  pose.leftArm = reach(build, Left, carton + Vec2{-24, 12});
   pose.rightArm = blend({-8, -75}, {128, 152}, up);
   pose.rightHand = {.sprite = "prop/tin", .at = {0, -54}, .rotation = -pose.rightArm.fore};
   pose.rightHand.opacity = t < 0.52f ? 1 : 0;

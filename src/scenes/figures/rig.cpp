@@ -11,7 +11,7 @@ namespace {
 // A grown-up's measures, as drawn.
 constexpr float upperArmLength = 36;
 constexpr float forearmLength = 39;
-constexpr float shoulderHeight = 83;
+constexpr float shoulderHeight = 82;
 constexpr float neckHeight = 98;
 constexpr Vec2 legJoint{16, 78};
 constexpr Vec2 faceCentre{0, 48};
@@ -136,11 +136,11 @@ void addBody(Object& body, const Look& look) {
     addImage(body, "torso", look.art + "/torso");
     addArms(body, look, "Arm", "/arm");
     Object& head = addImage(body, "head", look.art + "/head", neck).object();
+    addImage(head, "sign", "", faceCentre);
     Object& face = head.addChild("face");
     for (const char* part : {"eyes", "mouth"}) addImage(face, part, "");
     addImage(face, "features", look.art + "/features");
     addImage(face, "brows", "");
-    addImage(head, "sign", "", faceCentre);
     addImage(body, "prop", "");
     addArms(body, look, "Forearm", "/forearm");
   }
