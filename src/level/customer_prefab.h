@@ -1,0 +1,35 @@
+// One view of a customer: on the street, or at a station's counter.
+#pragma once
+
+#include <array>
+
+#include "engine/animator.h"
+#include "engine/image.h"
+#include "engine/skeleton.h"
+
+namespace kolvash {
+
+class CustomerPrefab : public Component {
+public:
+  enum class Status { Walking, InPlace, Leaving };
+
+  int numberOfCharacter = 0;
+  /// The standing place: 0 or 1 at station 0, 2 or 3 at station 1.
+  int indexPos = 0;
+  /// Patience, from 1 down to 0. Only the street view's counts.
+  float timeToWait = 1;
+  Status status = Status::Walking;
+
+  Ref<Skeleton> skeleton;
+  /// Shown while the customer speaks.
+  Ref<Object> objDialog;
+  /// Walks the view in and out.
+  Ref<Animator> animCustomer;
+  Ref<Image> sprTimeToWait;
+  /// Carries the order bubble.
+  Ref<Object> orderCloud;
+  /// The bubble's first and second line, at the stations that deliver line by line.
+  std::array<Ref<Object>, 2> orderLines;
+};
+
+}  // namespace kolvash

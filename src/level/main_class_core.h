@@ -1,0 +1,75 @@
+// The shell of a level: the station views, the pause, the finish and the ways out.
+#pragma once
+
+#include <vector>
+
+#include "level/core_controller_fruit.h"
+
+namespace kolvash {
+
+class Animator;
+class AudioSource;
+struct Sound;
+
+class MainClassCore : public Component {
+public:
+  struct FinishStar {
+    Ref<Animator> star;
+    Ref<Object> particle;
+    Ref<AudioSource> audio;
+  };
+
+  Ref<CoreControllerFruit> hub;
+  /// The scene's name, for a restart.
+  std::string strCoreName;
+
+  /// The front's tap targets, which open the stations.
+  PerStation<Ref<Object>> panelColliders;
+  /// The station views.
+  PerStation<Ref<Object>> panels;
+  PerStation<Ref<Object>> btnBacks;
+  /// Whatever else goes at the finish, such as the pause button and the counter assistants.
+  std::vector<Object*> hiddenAtFinish;
+
+  Ref<Object> pausePanel;
+  /// Shown in place of a restart when no life is left.
+  Ref<Object> panelHeart;
+
+  Ref<Object> finishPanel;
+  Ref<Object> txtWin;
+  Ref<Object> txtLose;
+  Ref<Object> conffeti;
+  std::array<FinishStar, 3> stars;
+  Ref<Label> totalIncomeTxt;
+  Ref<Label> customerSatisfiedCountTxt;
+  Ref<Label> customerUnsatisfiedCountTxt;
+  /// The fifth-level gift and its coins.
+  Ref<Object> objGift;
+  Ref<Label> txtGift;
+  Ref<AudioSource> winLoseAudioSource;
+  const Sound* winSound = nullptr;
+  const Sound* loseSound = nullptr;
+
+  bool isFinishGame = false;
+
+  /// May be called more than once; only the first call grants anything.
+  void finishGame();
+  /// Stops time and shows the pause panel.
+  void pauseGame();
+  void resumeGame();
+  void go(const std::string& sceneName);
+  void restartBtn();
+  /// Shows or hides both of the front's tap targets.
+  void marketCollider(bool shown);
+
+private:
+  void hideLevel();
+  void grantLevelGift(int levelNumber);
+  Routine starAnimation();
+  Routine counterCoin(int target);
+
+  /// Which of the front's tap targets were shown when the level was paused.
+  PerStation<bool> collidersBeforePause_{};
+};
+
+}  // namespace kolvash
