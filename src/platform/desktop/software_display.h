@@ -1,8 +1,7 @@
-// A display without a window: its input is handed to it, and it draws only when asked for a picture.
+// A display without a window or input, which draws only when asked for a picture.
 #pragma once
 
 #include <map>
-#include <utility>
 
 #include "platform/display.h"
 
@@ -16,17 +15,15 @@ public:
   Rect visibleArea() const override { return stageRect; }
   void present(const DrawList&) override {}
   bool capture(const DrawList& quads, const std::string& path) override;
-  std::vector<InputEvent> pollEvents() override { return std::exchange(events_, {}); }
+  std::vector<InputEvent> pollEvents() override { return {}; }
   void setTextInput(bool) override {}
 
-  void send(InputEvent event) { events_.push_back(std::move(event)); }
   /// The stage at one pixel a canvas unit.
   Bitmap render(const DrawList& quads) const;
 
 private:
   std::map<TextureId, Bitmap> textures_{{noTexture, Bitmap{1, 1, {0xffffffff}}}};
   TextureId lastTexture_ = noTexture;
-  std::vector<InputEvent> events_;
 };
 
 }  // namespace kolvash

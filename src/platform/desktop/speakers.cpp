@@ -7,7 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/desktop/mixer.h"
+#include "platform/desktop/sound_mix.h"
 
 namespace kolvash {
 namespace {
@@ -48,7 +48,7 @@ public:
   SdlSpeaker() {
     const MutedTerminal muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    const SDL_AudioSpec wanted{.freq = Mixer::rate,
+    const SDL_AudioSpec wanted{.freq = SoundMix::rate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = 1024,
@@ -65,13 +65,13 @@ public:
   bool works() const { return device_ != 0; }
 
   Voice play(const std::string& wavPath, float volume, float pitch, bool loop) override {
-    Mixer::Track track{recording(wavPath), volume, pitch, loop};
+    SoundMix::Track track{recording(wavPath), volume, pitch, loop};
     const std::lock_guard lock(mutex_);
     mixer_.tracks.emplace(++lastVoice_, std::move(track));
     return lastVoice_;
   }
-  void setVolume(Voice voice, float volume) override { change(voice, &Mixer::Track::volume, volume); }
-  void setPaused(Voice voice, bool paused) override { change(voice, &Mixer::Track::paused, paused); }
+  void setVolume(Voice voice, float volume) override { change(voice, &SoundMix::Track::volume, volume); }
+  void setPaused(Voice voice, bool paused) override { change(voice, &SoundMix::Track::paused, paused); }
   void stop(Voice voice) override {
     const std::lock_guard lock(mutex_);
     mixer_.tracks.erase(voice);
@@ -85,7 +85,7 @@ private:
   }
 
   template <class Value>
-  void change(Voice voice, Value Mixer::Track::*field, Value value) {
+  void change(Voice voice, Value SoundMix::Track::*field, Value value) {
     const std::lock_guard lock(mutex_);
     if (const auto entry = mixer_.tracks.find(voice); entry != mixer_.tracks.end())
       entry->second.*field = value;
@@ -104,7 +104,7 @@ private:
   std::map<std::string, std::shared_ptr<const Recording>> recordings_;
   /// Guards the mixer, which the device reads on a thread of its own.
   std::mutex mutex_;
-  Mixer mixer_;
+  SoundMix mixer_;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Recording {
   std::vector<std::int16_t> samples;
 };
 
-struct Mixer {
+struct SoundMix {
   struct Track {
     std::shared_ptr<const Recording> recording;
     float volume = 1;

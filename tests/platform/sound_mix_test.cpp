@@ -1,4 +1,4 @@
-#include "platform/desktop/mixer.h"
+#include "platform/desktop/sound_mix.h"
 
 #include <gmock/gmock.h>
 
@@ -8,16 +8,16 @@ namespace {
 using testing::ElementsAre;
 
 /// The left channel of the next `frames`, in eighths of full scale.
-std::vector<float> heard(Mixer& mixer, int frames) {
+std::vector<float> heard(SoundMix& mixer, int frames) {
   std::vector<float> stereo(frames * 2), left;
   mixer.mix(stereo);
   for (int frame = 0; frame < frames; ++frame) left.push_back(stereo[frame * 2] * 8);
   return left;
 }
 
-TEST(Mixer, PlaysTracksAtTheirPitchAndVolumeUntilTheyEnd) {
-  const auto ramp = std::make_shared<Recording>(Recording{Mixer::rate, 1, {4096, 8192, 12288, 16384}});
-  Mixer mixer;
+TEST(SoundMix, PlaysTracksAtTheirPitchAndVolumeUntilTheyEnd) {
+  const auto ramp = std::make_shared<Recording>(Recording{SoundMix::rate, 1, {4096, 8192, 12288, 16384}});
+  SoundMix mixer;
   mixer.tracks[1] = {.recording = ramp, .pitch = 2};
   EXPECT_THAT(heard(mixer, 3), ElementsAre(1, 3, 0));
   EXPECT_TRUE(mixer.tracks.empty());

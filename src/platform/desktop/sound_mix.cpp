@@ -1,4 +1,4 @@
-#include "platform/desktop/mixer.h"
+#include "platform/desktop/sound_mix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@ namespace kolvash {
 namespace {
 
 /// False once the track has ended.
-bool addTrack(Mixer::Track& track, std::span<float> stereo) {
+bool addTrack(SoundMix::Track& track, std::span<float> stereo) {
   const Recording& recording = *track.recording;
   const std::size_t frames = recording.samples.size() / recording.channels;
-  const double step = std::max(0.0, double{track.pitch}) * recording.rate / Mixer::rate;
+  const double step = std::max(0.0, double{track.pitch}) * recording.rate / SoundMix::rate;
   for (std::size_t out = 0; out + 1 < stereo.size(); out += 2) {
     if (track.position >= frames) {
       if (!track.loop || frames == 0) return false;
@@ -33,7 +33,7 @@ bool addTrack(Mixer::Track& track, std::span<float> stereo) {
 
 }  // namespace
 
-void Mixer::mix(std::span<float> stereo) {
+void SoundMix::mix(std::span<float> stereo) {
   std::ranges::fill(stereo, 0.f);
   for (auto entry = tracks.begin(); entry != tracks.end();) {
     const bool goesOn = entry->second.paused || addTrack(entry->second, stereo);

@@ -1,0 +1,48 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "platform/desktop/files.h"
+
+namespace kolvash {
+namespace {
+
+/// Takes "https://host" with or without a closing slash.
+std::string checkServer(std::string& url) {
+  while (url.ends_with('/')) url.pop_back();
+  return url.starts_with("https://") ? "" : "must begin with https://";
+}
+
+void addSettings(CLI::App& app, Settings& settings) {
+  app.add_option("--server", settings.server, "The game server")
+      ->transform(CLI::Validator(checkServer, "URL"));
+  app.add_flag("--console", settings.console,
+               "Put the log console and the development tools into the scenes");
+}
+
+}  // namespace
+
+std::optional<CommandLine> readCommandLine(int argc, char** argv) {
+  CommandLine line{.seed = std::random_device()()};
+  CLI::App app("Kolvash, a shop-keeping game.");
+  app.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
+  app.add_option("--data-dir", line.dataDir, "Where the saves live; by default $XDG_DATA_HOME/kolvash");
+  app.add_flag("--verbose", line.verbose, "Print the game's log");
+  app.add_option("--seed", line.seed, "Seed of the random generator");
+  app.add_option("--ca", line.caFile, "A certificate to trust for the server")->check(CLI::ExistingFile);
+  app.option_defaults()->always_capture_default();
+  addSettings(app, line.settings);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    app.exit(help);
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    throw std::runtime_error(std::string(error.what()) + " (see --help)");
+  }
+  if (line.dataDir.empty()) line.dataDir = defaultDataDir();
+  return line;
+}
+
+}  // namespace kolvash

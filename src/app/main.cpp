@@ -1,0 +1,74 @@
+// Gives the game the desktop's devices and runs it until its window closes.
+#include <csignal>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "platform/desktop/analytics_file.h"
+#include "platform/desktop/https.h"
+#include "platform/desktop/save_file.h"
+#include "platform/desktop/speakers.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/window.h"
+#include "scenes/scenes.h"
+#include "shell/scene_ids.h"
+
+namespace kolvash {
+namespace {
+
+/// After a stall the game goes on from where it was, rather than jumping ahead.
+constexpr float longestFrame = 0.1f;
+
+void tell(const std::string& line) { std::cerr << "kolvash: " << line << '\n'; }
+
+Platform desktopPlatform(const CommandLine& line) {
+  auto saves = std::make_unique<SaveFile>(line.dataDir);
+  for (const std::string& notice : saves->notices()) tell(notice);
+
+  Platform platform;
+  platform.assetDir = bundledAssetDir();
+  platform.dataDir = line.dataDir;
+  platform.saves = std::move(saves);
+  platform.clock = std::make_unique<SystemClock>();
+  platform.network = openHttps({line.settings.server, line.caFile});
+  platform.analytics = std::make_unique<AnalyticsFile>(line.dataDir + "/analytics.jsonl");
+  platform.display = openWindow("Kolvash", line.fullscreen);
+  platform.speaker = openSpeaker();
+  return platform;
+}
+
+void play(const CommandLine& line) {
+  Game game(desktopPlatform(line), allScenes(), line.seed);
+  game.service<Settings>() = line.settings;
+  const Subscription logging = game.logged.subscribe([&](const std::string& text, LogLevel) {
+    if (line.verbose) tell(text);
+  });
+  game.loadScene(scenes::splash.buildIndex);
+
+  auto& window = static_cast<Window&>(*game.platform().display);
+  auto lastFrame = std::chrono::steady_clock::now();
+  while (!game.quitting()) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> passed = now - std::exchange(lastFrame, now);
+    game.frame(std::min(passed.count(), longestFrame));
+    game.draw();
+    window.waitForNextFrame();
+  }
+  if (const auto error = game.platform().saves->commit()) {
+    throw std::runtime_error("the latest progress could not be saved: " + *error);
+  }
+}
+
+}  // namespace
+}  // namespace kolvash
+
+int main(int argc, char** argv) {
+  // A connection that the other side has closed is an error to report, not a reason to die.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    if (const auto line = kolvash::readCommandLine(argc, argv)) kolvash::play(*line);
+    return 0;
+  } catch (const std::exception& error) {
+    kolvash::tell(error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,76 @@
+// The devices of a driven game: time that is simulated, and services that remember what they were told.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace kolvash {
+
+inline constexpr int framesPerSecond = 60;
+
+/// What outlives one launch of a driven game.
+struct DeviceState {
+  Moment clockSetTo;
+  long long framesSinceClockSet = 0;
+  /// Analytics ids, oldest first.
+  std::vector<std::string> events;
+  /// The progression events among them, each as "complete|fail ID SCORE".
+  std::vector<std::string> progressions;
+  std::vector<std::string> notifications;
+  /// What the game asked other programs to open.
+  std::vector<std::string> intents;
+
+  Moment now() const { return clockSetTo + std::chrono::seconds(framesSinceClockSet / framesPerSecond); }
+};
+
+class SimulatedClock : public Clock {
+public:
+  explicit SimulatedClock(const DeviceState& state) : state_(state) {}
+  Moment now() const override { return state_.now(); }
+
+private:
+  const DeviceState& state_;
+};
+
+class RecordingAnalytics : public Analytics {
+public:
+  explicit RecordingAnalytics(DeviceState& state) : state_(state) {}
+  void initialize() override {}
+  void designEvent(const std::string& id) override { state_.events.push_back(id); }
+  void progressionEvent(Progression status, const std::string& id, int score) override;
+
+private:
+  DeviceState& state_;
+};
+
+/// For tests that need no file.
+class MemorySaves : public Saves {
+public:
+  std::optional<std::string> commit() override;
+};
+
+/// Unreachable, or a real network whose requests can be waited for.
+class DrivenNetwork : public Network {
+public:
+  /// Without `real`, every request fails on the next frame.
+  explicit DrivenNetwork(std::unique_ptr<Network> real) : real_(std::move(real)) {}
+
+  bool reachable() const override { return real_ && real_->reachable(); }
+  std::shared_ptr<const WebRequest> get(const std::string& url) override;
+  std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields& fields) override;
+  /// Gives the requests in flight real time to end, so that a reply always takes one frame.
+  void poll() override;
+
+private:
+  std::shared_ptr<const WebRequest> track(std::shared_ptr<const WebRequest> request);
+  std::shared_ptr<const WebRequest> refuse();
+
+  std::unique_ptr<Network> real_;
+  std::vector<std::weak_ptr<const WebRequest>> inFlight_;
+  std::vector<std::shared_ptr<WebRequest>> refused_;
+};
+
+}  // namespace kolvash
