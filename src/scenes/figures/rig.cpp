@@ -17,6 +17,8 @@ constexpr Vec2 legJoint{16, 78};
 constexpr Vec2 faceCentre{0, 48};
 
 constexpr float samplesASecond = 30;
+/// A long cycle is a slow one.
+constexpr int mostSamples = 36;
 constexpr float blinkSeconds = 0.13f;
 constexpr float degree = std::numbers::pi_v<float> / 180;
 
@@ -65,9 +67,11 @@ public:
     number(target, Clip::Property::Opacity, extra.opacity);
   }
 
-  Clip clip() const {
+  /// What was recorded, `repeats` times over.
+  Clip clip(int repeats) const {
     Clip clip;
-    for (const auto& [track, keys] : numbers_) {
+    for (const auto& [track, cycle] : numbers_) {
+      const Keys keys = repeated(cycle, repeats);
       const auto& [target, property] = track;
       switch (property) {
         case Clip::Property::X: clip.x(target, keys); break;
@@ -78,11 +82,23 @@ public:
         default: clip.alpha(target, keys);
       }
     }
-    for (const auto& [target, keys] : sprites_) clip.sprite(target, keys);
+    for (const auto& [target, keys] : sprites_) clip.sprite(target, repeated(keys, repeats));
     return clip.loop();
   }
 
 private:
+  template <class T>
+  std::vector<Keyframe<T>> repeated(const std::vector<Keyframe<T>>& cycle, int repeats) const {
+    std::vector<Keyframe<T>> keys = cycle;
+    for (int round = 1; round < repeats; ++round) {
+      // A cycle ends on its first value, so its first key is there already.
+      for (std::size_t i = 1; i < cycle.size(); ++i) {
+        keys.emplace_back(cycle[i]).time += time * static_cast<float>(round);
+      }
+    }
+    return keys;
+  }
+
   std::map<std::pair<std::string, Clip::Property>, Keys> numbers_;
   std::map<std::string, std::vector<Keyframe<std::string>>> sprites_;
 };
@@ -109,7 +125,6 @@ void recordPose(Recorder& out, const Look& look, const Pose& pose) {
   for (Side side : {Left, Right}) recordLimbs(out, look.build, pose, side);
   if (look.facing == Facing::Back) return;
   out.place("body/head/face", pose.gaze);
-  out.sprite("body/head/face/eyes", "figures/eyes/" + look.eyes + "/" + pose.eyes);
   out.sprite("body/head/face/brows", "figures/brows/" + look.brows + "/" + pose.brows);
   out.sprite("body/head/face/mouth", "figures/mouth/" + pose.mouth);
   out.extra("body/head/sign", pose.sign);
@@ -172,17 +187,21 @@ Arm reach(const Build& build, Side side, Vec2 hand) {
 }
 
 Clip recordClip(const Look& look, float cycleSeconds, int repeats, const std::function<Pose(float)>& poseAt) {
-  const int samples = static_cast<int>(std::ceil(cycleSeconds * samplesASecond));
-  const float blinkStart = cycleSeconds * static_cast<float>(repeats) * 0.8f;
+  const int samples = std::min(static_cast<int>(cycleSeconds * samplesASecond), mostSamples);
   Recorder out;
-  for (int i = 0; i <= samples * repeats; ++i) {
+  for (int i = 0; i <= samples; ++i) {
     out.time = cycleSeconds * static_cast<float>(i) / static_cast<float>(samples);
-    Pose pose = poseAt(static_cast<float>(i % samples) / static_cast<float>(samples));
-    const bool blinking = out.time >= blinkStart && out.time < blinkStart + blinkSeconds;
-    if (blinking && pose.eyes != "happy") pose.eyes = "shut";
-    recordPose(out, look, pose);
+    recordPose(out, look, poseAt(static_cast<float>(i % samples) / static_cast<float>(samples)));
   }
-  return out.clip();
+  Clip clip = out.clip(repeats);
+  if (look.facing == Facing::Front) {
+    const std::string folder = "figures/eyes/" + look.eyes + "/", eyes = poseAt(0).eyes;
+    const std::string shut = eyes == "happy" ? eyes : "shut";
+    const float blink = clip.length() * 0.8f;
+    clip.sprite("body/head/face/eyes",
+                {{0, folder + eyes}, {blink, folder + shut}, {blink + blinkSeconds, folder + eyes}});
+  }
+  return clip;
 }
 
 Skeleton& buildFigure(Object& parent, std::string name, const Look& look, ClipSet (*makeClips)(const Look&)) {

@@ -63,6 +63,7 @@ struct Pose {
   float tilt = 0;
   /// Slides the face over the head, which reads as turning it.
   Vec2 gaze;
+  /// The same throughout a clip, but for the blink.
   std::string eyes = "open";
   std::string brows = "calm";
   std::string mouth = "smile";
