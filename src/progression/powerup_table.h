@@ -1,0 +1,41 @@
+// The four power-ups: where their stock is kept, how many a new player has and when each opens.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/store.h"
+
+namespace kolvash {
+
+struct Powerup {
+  /// The key of the stock.
+  std::string_view strPlayerPrefsName;
+  int defalutCount;
+  /// The lowest "maxLevel" at which it is open.
+  int levelUnlock;
+
+  int count(const Store& store) const { return store.getInt(strPlayerPrefsName, defalutCount); }
+  /// Takes one from the stock, which never falls below zero.
+  void spend(Store& store) const {
+    if (count(store) > 0) store.addInt(strPlayerPrefsName, -1, defalutCount);
+  }
+  /// Holds 1 while it is chosen for the next level.
+  std::string selectKey() const { return std::string(strPlayerPrefsName) + "select"; }
+  /// The analytics id of "Selected", "Used" or "Buy".
+  std::string event(std::string_view what) const {
+    return "PowerUps:" + std::string(strPlayerPrefsName.substr(5)) + ":" + std::string(what);
+  }
+};
+
+namespace powerups {
+
+inline constexpr Powerup fastAssistant{"countShagerdSari", 3, 8};
+inline constexpr Powerup autoDeliver{"countTahvilAuto", 3, 15};
+inline constexpr Powerup doubleTip{"countAnam2x", 3, 20};
+inline constexpr Powerup chocolate{"countShokolat", 5, 5};
+inline constexpr std::array all{fastAssistant, autoDeliver, doubleTip, chocolate};
+
+}  // namespace powerups
+}  // namespace kolvash
