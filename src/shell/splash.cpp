@@ -1,0 +1,96 @@
+#include "shell/splash.h"
+
+#include "engine/game.h"
+#include "progression/day_tasks.h"
+#include "shell/go_to_scene.h"
+#include "shell/keys.h"
+#include "shell/moment.h"
+#include "shell/scene_ids.h"
+
+namespace kolvash {
+namespace {
+
+constexpr int daysInARow = 26;
+
+/// A tutorial that a player of an older save had already passed.
+struct PassedHelp {
+  int fromMaxLevel;
+  keys::Key key;
+  int value = 1;
+};
+
+constexpr PassedHelp passedHelps[] = {
+    {6, keys::helpAbnabat},
+    {6, keys::isSeenCoreHelpShokolat},
+    {9, keys::isSeenCoreHelpShagerdSari},
+    {9, keys::helpShagerdSari, 4},
+    {16, keys::isSeenCoreHelpTahvilAuto},
+    {16, keys::helpTahvilAuto, 4},
+    {21, keys::isSeenCoreHelpAnam2X},
+    {21, keys::helpAnam2X, 4},
+    {32, keys::isSeenCoreHelpMive},
+    {62, keys::isSeenCoreHelpBotiq},
+};
+
+void copyLevel(Store& store, int from, int to) {
+  store.setInt(keys::starsLevel(to), store.getInt(keys::starsLevel(from)));
+  for (const auto flag : {keys::animStarsLevel, keys::animOpenLevel, keys::giftFinish}) {
+    store.setBool(flag(to), store.getBool(flag(from)));
+  }
+}
+
+}  // namespace
+
+void Splash::start() {
+  const auto writeBack = [this](keys::Key key, int first) {
+    store().setInt(key, store().getInt(key, first));
+  };
+  writeBack(keys::nowLevel, 1);
+  writeBack(keys::maxLevel, 1);
+  writeBack(keys::coin, 800);
+  writeBack(keys::gem, 80);
+  store().setInt(keys::enterFromSplash, 1);
+  countDayTask(store(), DayEvent::Launch);
+  game().analytics().initialize();
+  go->showPanel();
+
+  const Moment now = game().now();
+  checkDay(now);
+  writeMoment(store(), keys::loginTime, now);
+  SetLevelOld();
+  game().loadScene(scenes::main.buildIndex);
+}
+
+void Splash::checkDay(Moment now) {
+  using std::chrono::days;
+  const auto away = now - readMoment(store(), keys::lastLog);
+  const bool newDay = away > days(1);
+  store().setInt(keys::changeWheater, newDay);
+  if (!newDay) return;
+
+  log("today > lastLog.AddDays(1)");
+  writeMoment(store(), keys::lastLog, now);
+  if (away < days(2)) {
+    log("today < lastLog.AddDays(2)");
+    raiseAchievement(store(), daysInARow);
+  } else {
+    log("today > lastLog.AddDays(2)");
+    store().setInt(keys::mainAchv(daysInARow), 0);
+  }
+}
+
+// It never waits, so the flag and the moves are saved in one commit.
+void Splash::SetLevelOld() {
+  if (store().hasKey(keys::setOldLevel)) return;
+  store().setInt(keys::setOldLevel, 1);
+
+  for (const PassedHelp& help : passedHelps) {
+    if (store().getInt(keys::maxLevel, 1) >= help.fromMaxLevel) store().setInt(help.key, help.value);
+  }
+  // The hypermarket once had forty levels.
+  for (int level = 1; level <= 59; ++level) copyLevel(store(), level <= 30 ? level : level + 10, level);
+  if (store().getInt(keys::isSeenCoreHelp) > 0) store().setInt(keys::isSeenCoreHelpHyper1, 1);
+  if (store().getInt(keys::isSeenCoreHelpLvl3) > 0) store().setInt(keys::isSeenCoreHelpHyper2, 1);
+}
+
+}  // namespace kolvash
