@@ -1,0 +1,19 @@
+// The paths of the game server's operations, which follow its base address.
+#pragma once
+
+namespace kolvash::paths {
+
+inline constexpr const char* checkAccount = "/Quenlor/Kolvash/storage1.php?f=checkAccount";
+inline constexpr const char* setData = "/Quenlor/Kolvash/storage1.php?f=setData";
+inline constexpr const char* updateInfo = "/Quenlor/Kolvash/storage1.php?f=updateInfo";
+inline constexpr const char* loadDataRetrive = "/Quenlor/Kolvash/storage1.php?f=loadDataRetrive";
+inline constexpr const char* getInvitedCodeNew = "/Quenlor/Kolvash/storage1.php?f=getInvitedCodeNew";
+inline constexpr const char* setInvitedCode = "/Quenlor/Kolvash/storage1.php?f=setInvitedCode";
+inline constexpr const char* getCountInvitedStatus = "/Quenlor/Kolvash/storage1.php?f=getCountInvitedStatus";
+inline constexpr const char* changeInvitedStatus = "/Quenlor/Kolvash/storage1.php?f=changeInvitedStatus";
+inline constexpr const char* getInfo = "/Quenlor/Kolvash/getinfo.php";
+inline constexpr const char* insertComment = "/Quenlor/Kolvash/insertComment.php";
+inline constexpr const char* gifts = "/Quenlor/Kolvash/gifts.php";
+inline constexpr const char* time = "/Quenlor/Time.php";
+
+}  // namespace kolvash::paths

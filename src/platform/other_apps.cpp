@@ -1,0 +1,22 @@
+#include "platform/other_apps.h"
+
+#include <fmt/core.h>
+
+#include <cctype>
+
+namespace kolvash {
+
+std::string escapeUrl(const std::string& text) {
+  std::string escaped;
+  for (const unsigned char c : text) {
+    const bool plain = c < 128 && (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~');
+    escaped += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return escaped;
+}
+
+std::string mailUrl(const std::string& address, const std::string& subject, const std::string& body) {
+  return "mailto:" + address + "?subject=" + escapeUrl(subject) + "&body=" + escapeUrl(body);
+}
+
+}  // namespace kolvash

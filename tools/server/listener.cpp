@@ -1,0 +1,88 @@
+#include "server/listener.h"
+
+#include <httplib.h>
+
+#include <csignal>
+#include <iostream>
+#include <sstream>
+
+namespace kolvash::server {
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+
+FormFields parseForm(const std::string& body) {
+  FormFields fields;
+  std::istringstream pairs(body);
+  for (std::string pair; std::getline(pairs, pair, '&');) {
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos) continue;
+    fields.emplace_back(httplib::detail::decode_url(pair.substr(0, equals), true),
+                        httplib::detail::decode_url(pair.substr(equals + 1), true));
+  }
+  return fields;
+}
+
+void respond(const Listener::Handler& handler, const Request& request, httplib::Response& response) {
+  try {
+    const Reply reply = handler(request);
+    response.status = reply.status;
+    response.set_content(reply.text, "text/plain; charset=utf-8");
+  } catch (const std::exception& error) {
+    std::cerr << "kolvash-server: " << error.what() << '\n';
+    response.status = 500;
+  }
+}
+
+}  // namespace
+
+Listener::Listener(const CertificateFiles& files, int port, Handler handler)
+    : handler_(std::move(handler)),
+      server_(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
+  if (!server_->is_valid()) throw std::runtime_error("can't use the certificate " + files.certificate);
+  std::signal(SIGPIPE, SIG_IGN);
+  server_->set_tcp_nodelay(true);
+  server_->set_keep_alive_max_count(1);
+  server_->set_payload_max_length(maxRequestBytes);
+  // The library's own choice would let a second server share the port unnoticed.
+  server_->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  // Only a form is ever read below, so any other body is turned away before it is taken in.
+  server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "GET" || (request.method == "POST" && !request.is_multipart_form_data())) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.status = 400;
+    return httplib::Server::HandlerResponse::Handled;
+  });
+
+  server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    respond(handler_, {.target = request.target}, response);
+  });
+  // Read by hand: the library's own form reader stops at 8 KB, which a saved game can exceed.
+  server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& read) {
+    std::string body;
+    const bool whole = read([&](const char* bytes, std::size_t count) {
+      body.append(bytes, count);
+      return body.size() <= maxRequestBytes;
+    });
+    if (whole) return respond(handler_, {true, request.target, parseForm(body)}, response);
+    response.status = 413;
+  });
+
+  port_ = port == 0 ? server_->bind_to_any_port(loopback) : server_->bind_to_port(loopback, port) ? port : -1;
+  if (port_ < 0) throw std::runtime_error("can't listen on port " + std::to_string(port));
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop that comes before the loop has begun would be missed.
+  while (!server_->is_running()) std::this_thread::yield();
+}
+
+Listener::~Listener() {
+  server_->stop();
+  thread_.join();
+}
+
+}  // namespace kolvash::server

@@ -1,0 +1,36 @@
+// Serves HTTPS on the loopback address, on threads of its own, for as long as it exists.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "server/certificate.h"
+#include "server/exchange.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace kolvash::server {
+
+class Listener {
+public:
+  /// Called from several threads. An exception becomes the status 500.
+  using Handler = std::function<Reply(const Request&)>;
+  static constexpr std::size_t maxRequestBytes = 256 * 1024;
+
+  /// Port 0 takes any free one. Throws when it can't listen.
+  Listener(const CertificateFiles& files, int port, Handler handler);
+  ~Listener();
+
+  std::string url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+private:
+  Handler handler_;
+  std::unique_ptr<httplib::SSLServer> server_;
+  int port_;
+  std::thread thread_;
+};
+
+}  // namespace kolvash::server
