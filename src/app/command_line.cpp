@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "platform/desktop/device_id.h"
 #include "platform/desktop/files.h"
 
 namespace kolvash {
@@ -17,6 +18,11 @@ std::string checkServer(std::string& url) {
 void addSettings(CLI::App& app, Settings& settings) {
   app.add_option("--server", settings.server, "The game server")
       ->transform(CLI::Validator(checkServer, "URL"));
+  app.add_option("--application-id", settings.applicationId, "The game's name in the app store");
+  app.add_option("--store-page", settings.storePage, "The link in an invitation");
+  app.add_option("--support-mail", settings.supportMail, "Where support mail goes");
+  app.add_option("--instagram", settings.instagramAccount, "The game's Instagram account");
+  app.add_option("--telegram", settings.telegramAccount, "The game's Telegram account");
   app.add_flag("--console", settings.console,
                "Put the log console and the development tools into the scenes");
 }
@@ -31,6 +37,7 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
   app.add_flag("--verbose", line.verbose, "Print the game's log");
   app.add_option("--seed", line.seed, "Seed of the random generator");
   app.add_option("--ca", line.caFile, "A certificate to trust for the server")->check(CLI::ExistingFile);
+  app.add_option("--device-id", line.deviceId, "How the server knows this device; by default a hash");
   app.option_defaults()->always_capture_default();
   addSettings(app, line.settings);
   try {
@@ -42,6 +49,7 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
     throw std::runtime_error(std::string(error.what()) + " (see --help)");
   }
   if (line.dataDir.empty()) line.dataDir = defaultDataDir();
+  if (line.deviceId.empty()) line.deviceId = desktopDeviceId();
   return line;
 }
 

@@ -14,6 +14,7 @@ struct CommandLine {
   bool verbose = false;
   std::string dataDir;
   std::string caFile;
+  std::string deviceId;
   std::uint64_t seed = 0;
   Settings settings;
 };

@@ -4,6 +4,8 @@
 
 #include "app/command_line.h"
 #include "platform/desktop/analytics_file.h"
+#include "platform/desktop/desktop_apps.h"
+#include "platform/desktop/files.h"
 #include "platform/desktop/https.h"
 #include "platform/desktop/save_file.h"
 #include "platform/desktop/speakers.h"
@@ -27,12 +29,15 @@ Platform desktopPlatform(const CommandLine& line) {
   Platform platform;
   platform.assetDir = bundledAssetDir();
   platform.dataDir = line.dataDir;
+  platform.cacheDir = cacheDir(line.dataDir);
+  platform.deviceId = line.deviceId;
   platform.saves = std::move(saves);
   platform.clock = std::make_unique<SystemClock>();
   platform.network = openHttps({line.settings.server, line.caFile});
   platform.analytics = std::make_unique<AnalyticsFile>(line.dataDir + "/analytics.jsonl");
   platform.display = openWindow("Kolvash", line.fullscreen);
   platform.speaker = openSpeaker();
+  platform.otherApps = openDesktopApps(line.settings.supportMail);
   return platform;
 }
 

@@ -13,6 +13,17 @@ void RecordingAnalytics::progressionEvent(Progression status, const std::string&
       fmt::format("{} {} {}", status == Progression::Complete ? "complete" : "fail", id, score));
 }
 
+void RecordingApps::startActivity(const Intent& intent) {
+  const std::string action = intent.action == Intent::Action::Edit ? "ACTION_EDIT " : "ACTION_VIEW ";
+  state_.intents.push_back(action + intent.uri + " " + intent.package);
+}
+
+bool RecordingApps::openShareSheet(const Share& share) {
+  state_.intents.push_back("share " + share.file + "\n" + share.subject + "\n" + share.text);
+  setClipboard(share.text);
+  return false;
+}
+
 std::optional<std::string> MemorySaves::commit() {
   progress.markSaved();
   plain.markSaved();

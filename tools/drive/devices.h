@@ -22,6 +22,7 @@ struct DeviceState {
   std::vector<std::string> notifications;
   /// What the game asked other programs to open.
   std::vector<std::string> intents;
+  std::string clipboard;
 
   Moment now() const { return clockSetTo + std::chrono::seconds(framesSinceClockSet / framesPerSecond); }
 };
@@ -41,6 +42,23 @@ public:
   void initialize() override {}
   void designEvent(const std::string& id) override { state_.events.push_back(id); }
   void progressionEvent(Progression status, const std::string& id, int score) override;
+
+private:
+  DeviceState& state_;
+};
+
+/// Opens nothing. Like the desktop, it has no share sheet.
+class RecordingApps : public OtherApps {
+public:
+  explicit RecordingApps(DeviceState& state) : state_(state) {}
+  void startActivity(const Intent& intent) override;
+  void openUrl(const std::string& url) override { state_.intents.push_back(url); }
+  void openSupport(const std::string& identifier) override {
+    state_.intents.push_back("support " + identifier);
+  }
+  bool openShareSheet(const Share& share) override;
+  std::string clipboard() override { return state_.clipboard; }
+  void setClipboard(const std::string& text) override { state_.clipboard = text; }
 
 private:
   DeviceState& state_;

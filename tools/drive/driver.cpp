@@ -34,6 +34,8 @@ void Driver::launch(std::unique_ptr<Saves> memory) {
   Platform platform;
   platform.assetDir = bundledAssetDir();
   platform.dataDir = scratch_ ? scratch_->path() : options_.dataDir;
+  platform.cacheDir = platform.dataDir + "/cache";
+  platform.deviceId = options_.deviceId;
   platform.saves = scratch_ ? std::move(memory) : std::make_unique<SaveFile>(options_.dataDir);
   platform.clock = std::make_unique<SimulatedClock>(device_);
   platform.network = std::make_unique<DrivenNetwork>(
@@ -42,6 +44,7 @@ void Driver::launch(std::unique_ptr<Saves> memory) {
   platform.analytics = std::make_unique<RecordingAnalytics>(device_);
   platform.display = std::make_unique<SoftwareDisplay>();
   platform.speaker = std::make_unique<SilentSpeaker>();
+  platform.otherApps = std::make_unique<RecordingApps>(device_);
   if (options_.adjustPlatform) options_.adjustPlatform(platform);
 
   game_ = std::make_unique<Game>(std::move(platform), options_.scenes, options_.seed);

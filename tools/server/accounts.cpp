@@ -54,7 +54,8 @@ std::string GameServer::updateInfo(const Request& request) {
   const auto known = database_.query("SELECT device, recovered FROM accounts WHERE phone = ?", {phone});
   if (known.empty()) {
     database_.query(
-        "INSERT INTO accounts (phone, password_hash, device, gender, age, province) VALUES (?, ?, ?, ?, ?, ?)",
+        "INSERT INTO accounts (phone, password_hash, device, gender, age, province) VALUES (?, ?, ?, ?, ?, "
+        "?)",
         {phone, argon2Hash(request.field("pass")), device, request.field("gender"), request.field("age"),
          request.field("province")});
     return "1";

@@ -1,4 +1,6 @@
 // kolvash-server: a stand-in for the game server, for play and tests on one machine.
+#include <sys/prctl.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
@@ -20,6 +22,9 @@ int main(int argc, char** argv) try {
   app.add_option("--port", port, "Port on 127.0.0.1; by default any free one")->check(CLI::Range(0, 65535));
   app.add_option("--offers", offers, "JSON file of the latest version and the gift codes")
       ->check(CLI::ExistingFile);
+  app.add_flag_callback(
+      "--stop-with-parent", [] { prctl(PR_SET_PDEATHSIG, SIGTERM); },
+      "End when the process that started it ends");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below sees them.

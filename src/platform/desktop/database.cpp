@@ -13,13 +13,29 @@ Database::Database(const std::string& path) : path_(path), connection_(nullptr, 
 
 std::vector<Database::Row> Database::run(const std::string& sql, const std::string& key,
                                          const std::string& bytes) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail();
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  const Statement owner = prepare(sql);
+  sqlite3_stmt* statement = owner.get();
   const int parameters = sqlite3_bind_parameter_count(statement);
   if (parameters >= 1) sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   if (parameters >= 2) sqlite3_bind_blob64(statement, 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+  return rowsOf(statement);
+}
 
+std::vector<Database::Row> Database::query(const std::string& sql, const std::vector<std::string>& texts) {
+  const Statement statement = prepare(sql);
+  for (int parameter = 0; const std::string& text : texts) {
+    sqlite3_bind_text64(statement.get(), ++parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  return rowsOf(statement.get());
+}
+
+Database::Statement Database::prepare(const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) fail();
+  return {statement, sqlite3_finalize};
+}
+
+std::vector<Database::Row> Database::rowsOf(sqlite3_stmt* statement) {
   std::vector<Row> rows;
   int result;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {

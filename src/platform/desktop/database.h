@@ -7,6 +7,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kolvash {
 
@@ -24,12 +25,18 @@ public:
 
   /// Runs one statement, with `key` bound to ?1 as text and `bytes` to ?2 where it has them.
   std::vector<Row> run(const std::string& sql, const std::string& key = {}, const std::string& bytes = {});
+  /// Runs one statement, with each of `texts` bound to its parameter.
+  std::vector<Row> query(const std::string& sql, const std::vector<std::string>& texts);
   /// Abandons the open transaction, if there is one.
   void rollBack();
   /// The whole database as the contents of a single file.
   std::string image();
 
 private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  Statement prepare(const std::string& sql);
+  std::vector<Row> rowsOf(sqlite3_stmt* statement);
   [[noreturn]] void fail() const;
 
   std::string path_;

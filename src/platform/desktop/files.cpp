@@ -38,6 +38,13 @@ std::string defaultDataDir() {
   return std::string(home) + "/.local/share/kolvash";
 }
 
+std::string cacheDir(const std::string& dataDir) {
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  if (cacheHome && *cacheHome == '/') return std::string(cacheHome) + "/kolvash";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::string(home) + "/.cache/kolvash" : dataDir + "/cache";
+}
+
 std::string bundledAssetDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }

@@ -9,6 +9,8 @@ namespace kolvash {
 
 /// `$XDG_DATA_HOME/kolvash`, by default under `~/.local/share`.
 std::string defaultDataDir();
+/// `$XDG_CACHE_HOME/kolvash`, by default under `~/.cache`; without a home folder, inside `dataDir`.
+std::string cacheDir(const std::string& dataDir);
 /// The baked assets beside the running program.
 std::string bundledAssetDir();
 

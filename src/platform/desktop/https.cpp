@@ -84,7 +84,7 @@ public:
     } else if (result != CURLE_OK) {
       request->error = curl_easy_strerror(result);
     } else if (status / 100 != 2) {
-      request->error = "HTTP status " + std::to_string(status);
+      request->error = "HTTP status " + std::to_string(status) + (status == 404 ? " Not Found" : "");
     } else {
       request->text = std::move(reply_);
     }
