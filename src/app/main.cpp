@@ -1,8 +1,11 @@
 // Gives the game the desktop's devices and runs it until its window closes.
+#include <fmt/core.h>
+
 #include <csignal>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/input.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_apps.h"
 #include "platform/desktop/files.h"
@@ -41,6 +44,14 @@ Platform desktopPlatform(const CommandLine& line) {
   return platform;
 }
 
+/// Prints each change of scene and each tap, so that the log can be followed.
+void narrate(Game& game, std::string& lastScene) {
+  if (const Input& input = game.input(); input.pointerWentDown()) {
+    tell(fmt::format("tap at {:.0f}, {:.0f}", input.pointer().x, input.pointer().y));
+  }
+  if (std::exchange(lastScene, game.sceneName()) != game.sceneName()) tell("scene " + lastScene);
+}
+
 void play(const CommandLine& line) {
   Game game(desktopPlatform(line), allScenes(), line.seed);
   game.service<Settings>() = line.settings;
@@ -51,10 +62,12 @@ void play(const CommandLine& line) {
 
   auto& window = static_cast<Window&>(*game.platform().display);
   auto lastFrame = std::chrono::steady_clock::now();
+  std::string lastScene;
   while (!game.quitting()) {
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> passed = now - std::exchange(lastFrame, now);
     game.frame(std::min(passed.count(), longestFrame));
+    if (line.verbose) narrate(game, lastScene);
     game.draw();
     window.waitForNextFrame();
   }

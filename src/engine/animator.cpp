@@ -27,7 +27,8 @@ void Animator::advance() {
 }
 
 void Animator::onEnable() {
-  if (!playOnShow.empty()) play(playOnShow);
+  if (!playOnShow.empty()) return play(playOnShow);
+  advance();
 }
 
 void Animator::lateUpdate() {

@@ -29,7 +29,8 @@ void Component::stopAllRoutines() {
 void Component::refresh() {
   guarded(*this, [this] {
     if (!awake_) {
-      if (!object_->live() || doomed_ || game().lifecycle().building()) return;
+      if (!object_->live() || doomed_) return;
+      if (game().lifecycle().building()) return game().lifecycle().queueWake(*this);
       awake_ = true;
       awake();
     }

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "engine/label.h"
+#include "engine/typesetter.h"
+#include "engine/unicode.h"
+#include "support/folders.h"
+
+namespace kolvash {
+namespace {
+
+class Text : public testing::Test {
+protected:
+  /// The characters of a right-to-left line as they lie from left to right.
+  std::u32string visualOrder(std::u32string_view line) {
+    std::u32string order;
+    std::size_t last = line.size();
+    for (const ShapedGlyph& glyph : fonts.shapeLine(line, true).glyphs) {
+      EXPECT_NE(glyph.index, 0u) << "an empty box";
+      if (std::exchange(last, glyph.character) != glyph.character) order += line[glyph.character];
+    }
+    return order;
+  }
+  std::vector<unsigned> glyphsOf(std::u32string_view line, std::size_t character) {
+    std::vector<unsigned> indexes;
+    for (const ShapedGlyph& glyph : fonts.shapeLine(line, true).glyphs) {
+      if (glyph.character == character) indexes.push_back(glyph.index);
+    }
+    return indexes;
+  }
+  std::vector<std::uint32_t> pixels(std::string_view text, const TextStyle& style = {}) {
+    return typesetter.render(text, style, 1).bitmap.pixels;
+  }
+
+  Driver driver;
+  Fonts fonts{testAssetDir() + "/fonts"};
+  Typesetter& typesetter = driver.game().service<Typesetter>();
+};
+
+TEST_F(Text, WordsRunRightToLeftButNumbersTimesAndLatinDoNot) {
+  EXPECT_EQ(toUtf8(visualOrder(U"گچ ۱۲۰ پژ Shop و ۰۹:۴۵")), toUtf8(U"۰۹:۴۵ و Shop ژپ ۱۲۰ چگ"));
+}
+
+TEST_F(Text, LettersJoinExceptAcrossAHalfSpace) {
+  EXPECT_NE(glyphsOf(U"میرود", 1), glyphsOf(U"می", 1));
+  EXPECT_THAT(glyphsOf(U"می\u200cرود", 1), testing::IsSupersetOf(glyphsOf(U"می", 1)));
+}
+
+TEST_F(Text, LinesAreBrokenBeforeTheyAreReordered) {
+  const TextStyle narrow{.box = {typesetter.measure("یک دو", {}).x + 5, 0}};
+  EXPECT_TRUE(pixels("یک دو سه", narrow) == pixels("یک دو\nسه", narrow));
+  EXPECT_FALSE(pixels("یک دو سه", narrow) == pixels("سه\nیک دو", narrow));
+}
+
+TEST_F(Text, ShrinksToFitItsBoxButNotBelowItsLeastSize) {
+  const Vec2 natural = typesetter.measure("فروشگاه", {.size = 40});
+  const auto widthIn = [&](float share) {
+    return typesetter.measure("فروشگاه", {.size = 40, .box = {natural.x * share, 99}, .minSize = 20}).x /
+           natural.x;
+  };
+  EXPECT_NEAR(widthIn(0.76f), 0.75, 0.01);
+  EXPECT_NEAR(widthIn(0.1f), 0.5, 0.01);
+}
+
+TEST_F(Text, ArabicYehAndKafAreDrawnPersian) { EXPECT_TRUE(pixels("يك علي") == pixels("یک علی")); }
+
+TEST_F(Text, ColourTagsCountOnlyWhereTheyAreAskedFor) {
+  const std::string tagged = "<color=#ff0000>سرخ</color>";
+  EXPECT_TRUE(pixels(shape(tagged), {.colorSpans = true}) == pixels("سرخ", {.color = Color::hex(0xff0000)}));
+  EXPECT_TRUE(pixels(tagged) == pixels("&lt;color=#ff0000>سرخ&lt;/color>", {.colorSpans = true}));
+}
+
+TEST_F(Text, AMissingGlyphIsAFaultUnlessTheTextIsForeign) {
+  Label& label = *driver.open([](Object& root) { addLabel(root, "title", ""); }).getInChildren<Label>();
+  EXPECT_THAT([&] { label.setText("猫"); }, testing::ThrowsMessage<Fault>(testing::StartsWith("title: ")));
+  label.foreign = true;
+  label.setText("猫\xff\xc3" + std::string(100'000, 'w'));
+  EXPECT_NO_THROW(driver.game().draw());
+}
+
+TEST_F(Text, ALabelIsSetAgainOnlyWhenItChanges) {
+  Label& label = *driver.open([](Object& root) { addLabel(root, "coins", "۸۰۰"); }).getInChildren<Label>();
+  const auto textureFor = [&](const char* text) {
+    label.setText(text);
+    return driver.game().stage().paint().at(0).texture;
+  };
+  const TextureId first = textureFor("۸۰۰");
+  EXPECT_EQ(textureFor("۸۰۰"), first);
+  EXPECT_NE(textureFor("۹۰۰"), first);
+}
+
+TEST(Shaper, TurnsDigitsPersianAndDropsDiacritics) { EXPECT_EQ(shape("مَرحلهِ 12 x"), "مرحله ۱۲ x"); }
+
+}  // namespace
+}  // namespace kolvash
