@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop_apps.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/https.h"
+#include "platform/desktop/notifications.h"
 #include "platform/desktop/save_file.h"
 #include "platform/desktop/speakers.h"
 #include "platform/desktop/system_clock.h"
@@ -38,6 +39,7 @@ Platform desktopPlatform(const CommandLine& line) {
   platform.clock = std::make_unique<SystemClock>();
   platform.network = openHttps({line.settings.server, line.caFile});
   platform.analytics = std::make_unique<AnalyticsFile>(line.dataDir + "/analytics.jsonl");
+  platform.notifier = std::make_unique<TimedNotifier>(showOnDesktop);
   platform.display = openWindow("Kolvash", line.fullscreen);
   platform.speaker = openSpeaker();
   platform.otherApps = openDesktopApps(line.settings.supportMail);

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/network.h"
+#include "platform/notifier.h"
 #include "platform/other_apps.h"
 #include "platform/push.h"
 #include "platform/saves.h"
@@ -29,6 +30,7 @@ struct Platform {
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Network> network;
   std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<Notifier> notifier;
   std::unique_ptr<Display> display;
   std::unique_ptr<Speaker> speaker;
   std::unique_ptr<OtherApps> otherApps;

@@ -24,6 +24,12 @@ bool RecordingApps::openShareSheet(const Share& share) {
   return false;
 }
 
+void RecordingNotifier::send(const Notification& notification) {
+  state_.notifications.push_back(
+      fmt::format("{} {} {}", notification.id, notification.delay.count(), notification.message));
+  state_.scheduled[notification.id] = notification;
+}
+
 std::optional<std::string> MemorySaves::commit() {
   progress.markSaved();
   plain.markSaved();

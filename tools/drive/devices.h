@@ -1,6 +1,7 @@
 // The devices of a driven game: time that is simulated, and services that remember what they were told.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ struct DeviceState {
   std::vector<std::string> events;
   /// The progression events among them, each as "complete|fail ID SCORE".
   std::vector<std::string> progressions;
+  /// Those sent, each as "ID DELAY MESSAGE".
   std::vector<std::string> notifications;
+  /// The latest of each id, unless it was cancelled.
+  std::map<int, Notification> scheduled;
   /// What the game asked other programs to open.
   std::vector<std::string> intents;
   std::string clipboard;
@@ -59,6 +63,16 @@ public:
   bool openShareSheet(const Share& share) override;
   std::string clipboard() override { return state_.clipboard; }
   void setClipboard(const std::string& text) override { state_.clipboard = text; }
+
+private:
+  DeviceState& state_;
+};
+
+class RecordingNotifier : public Notifier {
+public:
+  explicit RecordingNotifier(DeviceState& state) : state_(state) {}
+  void send(const Notification& notification) override;
+  void cancel(int id) override { state_.scheduled.erase(id); }
 
 private:
   DeviceState& state_;

@@ -42,6 +42,7 @@ void Driver::launch(std::unique_ptr<Saves> memory) {
       options_.server.empty() ? nullptr
                               : openHttps({options_.server, options_.caFile, options_.requestTimeout}));
   platform.analytics = std::make_unique<RecordingAnalytics>(device_);
+  platform.notifier = std::make_unique<RecordingNotifier>(device_);
   platform.display = std::make_unique<SoftwareDisplay>();
   platform.speaker = std::make_unique<SilentSpeaker>();
   platform.otherApps = std::make_unique<RecordingApps>(device_);
