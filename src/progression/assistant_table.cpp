@@ -7,6 +7,7 @@
 
 #include "engine/data.h"
 #include "engine/game.h"
+#include "shell/keys.h"
 
 namespace kolvash {
 namespace {
@@ -46,7 +47,7 @@ const std::vector<AssistantInfo>& assistants(Game& game) { return game.service<A
 
 const AssistantInfo& chosenAssistant(Game& game) {
   const auto& rows = assistants(game);
-  return rows[std::clamp(game.store().getInt("assistantId", 1), 1, static_cast<int>(rows.size())) - 1];
+  return rows[std::clamp(game.store().getInt(keys::assistantId, 1), 1, static_cast<int>(rows.size())) - 1];
 }
 
 }  // namespace kolvash

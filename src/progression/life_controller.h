@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/object.h"
@@ -45,13 +46,14 @@ public:
   /// The panel shows the first while lives are missing and the second when they are full.
   Ref<Object> objRefilling;
   Ref<Object> objFull;
+  Ref<Button> btnBuyHeart;
   /// The ads give it its action. A shop scene has none.
   Ref<Button> btnVideo;
 
   /// A life is left, or an unlimited period runs.
   bool canEnterLevel() const;
-  /// Takes the life of a level that is entered at `now`, unless an unlimited period runs.
-  void spendLife(Moment now);
+  /// Takes the life of a level entry once the time is known, unless an unlimited period runs.
+  void spendLife();
 
   /// Stores the chosen assistant's maximum and draws the hearts.
   void SetHearts();
@@ -71,23 +73,20 @@ protected:
 private:
   int maximum() const;
   int lives() const;
-  Routine askTime(void (LifeController::*answer)(Moment));
-  void refillAt(Moment now);
-  void showLimitAt(Moment now);
+  void askTime(std::function<void(Moment)> answer);
+  void refillAt(Moment now, bool decTime);
   void announceFullLives(long long secondsToNext);
   void stopCountdown();
   void showCountdown(int slot, long long secondsLeft);
   void showUnlimited(bool unlimited);
 
+  Routine countDown(long long deltaTime, std::function<void(long long)> show);
   Routine IETimerLife(long long deltaTime, int life);
   Routine IELifeAnim(int index);
   Routine ieTimer(long long deltaTime);
 
   /// How far the time source was ahead of the device when it last answered.
   std::chrono::seconds clockOffset_{};
-  bool anchorAtNow_ = false;
-  RoutineHandle refillRequest_;
-  RoutineHandle limitRequest_;
   RoutineHandle lastRoutine_;
   RoutineHandle lastRoutineLifeAnim_;
   RoutineHandle lastTimeLimit_;
