@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "scenes/kit/style.h"
+#include "shell/ui_controller.h"
 
 namespace kolvash::kit {
 
@@ -28,7 +29,7 @@ struct ButtonLook {
 TextButton addButton(Object& parent, std::string name, std::string text, Vec2 at, const ButtonLook& look = {},
                      Button::Action action = {});
 
-enum class Currency { Coin, Gem };
+using kolvash::Currency;
 std::string iconOf(Currency currency);
 TextButton addPriceButton(Object& parent, std::string name, Currency currency, int price, Vec2 at,
                           Button::Action action = {}, Vec2 size = {180, 68});
