@@ -50,7 +50,8 @@ Object& addTitlePicture(Object& parent) {
   addRectangle(picture, "ground", Color::hex(0x472a55), {0, -304}, {stageSize.x, 112});
   addBunting(picture, 290);
   for (const float side : {-1.f, 1.f}) {
-    Object& lantern = addImage(picture, "lantern", "town/lantern", {side * 385, 275}).object().setScale(1.15f);
+    Object& lantern =
+        addImage(picture, "lantern", "town/lantern", {side * 385, 275}).object().setScale(1.15f);
     addImage(lantern, "light", "ui/glow", {0, -118}, Vec2{170, 170}).color = Color::hex(0xffe07a, 0.6f);
     kit::sway(lantern, 3 * side, 3);
     addImage(picture, "gateway", "town/gateway", {side * 640, 360}).object().scale.x = -side;
