@@ -56,8 +56,6 @@ protected:
 private:
   Routine PlayCharacterAudioClip(DialogBoxes boxes, const Sound* clip, float delay);
 
-  /// From a line's request until the pause after it is over.
-  bool busy_ = false;
   std::vector<AudioSource*> pausedTools_;
 };
 

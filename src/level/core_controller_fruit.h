@@ -19,6 +19,7 @@ class FruitPreparation;
 class GoToScene;
 class IncomManagerCore;
 class Label;
+class LifeController;
 class MainClassCore;
 class Radepa;
 class TimeManager;
@@ -36,6 +37,7 @@ public:
   /// 0 hypermarket, 1 fruit and vegetables, 2 boutique.
   int shopIndex = 0;
 
+  Ref<LifeController> lifeController;
   Ref<GoToScene> gotoSence;
   Ref<MainClassCore> mainRef;
   Ref<IncomManagerCore> incomeRef;
@@ -83,7 +85,7 @@ protected:
 
 private:
   void startHelpOnOpening(int station);
-  void startHelpOnClosing(int station);
+  void switchView(int station, bool opening);
 };
 
 }  // namespace kolvash

@@ -7,7 +7,7 @@
 #include "level/core_controller_fruit.h"
 #include "level/customer_prefab.h"
 #include "level/radepa.h"
-#include "shell/catalog.h"
+#include "shell/level_table.h"
 
 namespace kolvash {
 
@@ -62,6 +62,8 @@ public:
   /// A customer served within this many seconds tips.
   float tipTime = 0;
 
+  int levelNumber() const { return levelBegin + level; }
+
   /// Starts the arrivals, unless a level introduction brings the first customers itself.
   void come();
   /// Brings a station's next customer at once. That customer never loses patience.
@@ -87,7 +89,7 @@ public:
   bool allDeliverOrder() const { return orderCompleted_; }
   /// Takes the completed order's income and tip, and sends the customer out.
   void creditCustomer(int station);
-  /// The open lines of the customer who came to the counter last.
+  /// The current customer's open lines.
   int countOrderStore(int station) const;
 
 protected:
@@ -106,6 +108,7 @@ private:
   };
 
   void createCustomers();
+  int nextCustomer(int station) const { return indexCustomer[station][countCustomerMain[station]]; }
   int drawCharacter();
 
   Routine comeMain(int station);
@@ -123,6 +126,8 @@ private:
   Routine ieExit(int station, int customer);
   void checkFinishLevel();
 
+  const std::vector<OrdersData>& currentOrders(int station) const;
+  void countDelivery(int station, std::vector<int> products);
   int calculateTip(int customer);
   void exitServed(int station);
 

@@ -13,6 +13,10 @@ class CustomerPrefab : public Component {
 public:
   enum class Status { Walking, InPlace, Leaving };
 
+  /// The street view's clips to and from each standing place.
+  static constexpr std::array walkIn{"Walk01", "Walk00", "Walk11", "Walk10"};
+  static constexpr std::array walkOut{"WalkOut01", "WalkOut00", "WalkOut11", "WalkOut10"};
+
   int numberOfCharacter = 0;
   /// The standing place: 0 or 1 at station 0, 2 or 3 at station 1.
   int indexPos = 0;

@@ -32,8 +32,6 @@ public:
   std::vector<Object*> hiddenAtFinish;
 
   Ref<Object> pausePanel;
-  /// Shown in place of a restart when no life is left.
-  Ref<Object> panelHeart;
 
   Ref<Object> finishPanel;
   Ref<Object> txtWin;
@@ -50,6 +48,9 @@ public:
   const Sound* winSound = nullptr;
   const Sound* loseSound = nullptr;
 
+  /// The coins for the first win of this level; only every fifth level has any.
+  int giftLevel = 0;
+
   bool isFinishGame = false;
 
   /// May be called more than once; only the first call grants anything.
@@ -62,7 +63,16 @@ public:
   /// Shows or hides both of the front's tap targets.
   void marketCollider(bool shown);
 
+  /// For a panel of the level, such as a shop: time stands half a second after it has opened.
+  void openPanel(Object& panel);
+  /// Lets time run again, plays the panel's "CloseAnim" and hides it.
+  void closePanel(Animator& panel);
+
 private:
+  enum class PanelPause { None, Moving, Open };
+
+  Routine pauseBehindPanel();
+  Routine hidePanel(Object* panel);
   void hideLevel();
   void grantLevelGift(int levelNumber);
   Routine starAnimation();
@@ -70,6 +80,8 @@ private:
 
   /// Which of the front's tap targets were shown when the level was paused.
   PerStation<bool> collidersBeforePause_{};
+  PanelPause isPaused_ = PanelPause::None;
+  RoutineHandle panelMove_;
 };
 
 }  // namespace kolvash

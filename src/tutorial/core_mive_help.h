@@ -16,6 +16,7 @@ public:
   bool inLvl3() const;
   bool inLvl41() const;
   bool inLvl61() const;
+  bool inIntroduction() const { return inLvl1() || inLvl3() || inLvl41() || inLvl61(); }
   // Whether this is the level of a power-up's help, and the help is unseen: levels 5, 15 and 20.
   bool shokolatHelpDue() const;
   bool tahvilAutoHelpDue() const;

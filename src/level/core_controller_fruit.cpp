@@ -1,0 +1,108 @@
+#include "level/core_controller_fruit.h"
+
+#include "engine/button.h"
+#include "engine/game.h"
+#include "engine/input.h"
+#include "engine/label.h"
+#include "level/customer_fruit.h"
+#include "level/incom_manager_core.h"
+#include "level/main_class_core.h"
+#include "progression/day_tasks.h"
+#include "shell/keys.h"
+#include "shell/scene_ids.h"
+#include "stations/assistant_fruit.h"
+#include "stations/core_powerup.h"
+#include "stations/fruit_preparation.h"
+#include "tutorial/core_mive_help.h"
+
+namespace kolvash {
+
+bool CoreControllerFruit::inHypermarket() const { return indexScence == scenes::hypermarket.buildIndex; }
+bool CoreControllerFruit::inFruitShop() const { return indexScence == scenes::fruitShop.buildIndex; }
+bool CoreControllerFruit::inBoutique() const { return indexScence == scenes::boutique.buildIndex; }
+
+std::optional<int> CoreControllerFruit::openStation() const {
+  for (const int station : {0, 1}) {
+    if (isOpen(station)) return station;
+  }
+  return std::nullopt;
+}
+
+void CoreControllerFruit::awake() {
+  if (inBoutique()) countDayTask(store(), DayEvent::BoutiqueOpened);
+  manageButtons(true, false, false, 0);
+}
+
+void CoreControllerFruit::update() {
+  const Collider* tapped = game().input().tappedCollider();
+  if (!tapped) return;
+  for (const int station : {0, 1}) {
+    if (tapped->object().tag == stationTags[station]) open(station);
+  }
+}
+
+void CoreControllerFruit::open(int station) {
+  // A tutorial may show the front's tap targets at any moment.
+  if (openStation() || mainRef->isFinishGame) return;
+  corePowerup->objShokolat[station]->show();
+  startHelpOnOpening(station);
+  switchView(station, true);
+  customerFruit->manageCustomerIn(station);
+  updateTxtNumberCustomer();
+}
+
+void CoreControllerFruit::close(int station) {
+  // The order matters: these two steps set the front's tap targets themselves after a moment, while the
+  // fruit shop's step expects to find both shown.
+  if (station == 0 && coreMiveHelp->inLvl1()) coreMiveHelp->nextStepLvl1();
+  if (station == 1 && coreMiveHelp->inLvl61()) coreMiveHelp->nextStepLvl61();
+  corePowerup->objShokolat[station]->hide();
+  objNumberCustomer->hide();
+  switchView(station, false);
+  if (station == 1 && coreMiveHelp->inLvl41()) coreMiveHelp->nextStepLvl41();
+  incomeRef->hideCoins();
+  if (inHypermarket() && radepa->countRadepa > 7 && store().getInt(keys::isSeenCleanHelp) == 0) {
+    startRoutine(coreMiveHelp->showHelpClean());
+  }
+}
+
+void CoreControllerFruit::switchView(int station, bool opening) {
+  assistantFruit->manageInternalAssistant(opening, station);
+  panelCustomer[station]->setShown(opening);
+  mainRef->marketCollider(!opening);
+  mainRef->btnBacks[station]->setShown(opening);
+  manageButtons(!opening, opening, opening, station);
+  corePowerup->manangeButtonsAssistant(!opening);
+  mainRef->panels[station]->setShown(opening);
+  fruitPreparation->viewChanged(station);
+}
+
+void CoreControllerFruit::startHelpOnOpening(int station) {
+  CoreMiveHelp& help = *coreMiveHelp;
+  if (help.inLvl1()) help.nextStepLvl1();
+  if (help.inLvl3() && station == 0) help.nextStepLvl3();
+  if (help.inLvl41()) help.nextStepLvl41();
+  if (help.inLvl61()) help.nextStepLvl61();
+  if (help.shokolatHelpDue()) {
+    log("Show Help Shokolat");
+    help.startRoutine(help.showHelpShokolat(station));
+  }
+}
+
+void CoreControllerFruit::manageButtons(bool clean, bool full, bool trash, int indexStore) {
+  // Only the hypermarket runs these helps, so the other shops can't wait for them.
+  const auto known = [this](keys::Key seenKey) { return !inHypermarket() || store().getInt(seenKey) == 1; };
+  assistantFruit->btnClean->object().setShown(clean && known(keys::isSeenCleanHelp));
+  fruitPreparation->btnFullShelf[indexStore]->object().setShown(full && known(keys::isSeenFullShelfHelp));
+  btnTrashes[indexStore]->object().setShown(trash && known(keys::isSeenTrashHelp));
+}
+
+void CoreControllerFruit::updateTxtNumberCustomer() {
+  const auto station = openStation();
+  if (!station) return;
+  const int others = std::max(0, customerFruit->countCustomer - customerFruit->countIn[*station]);
+  txtNumberCustomer->setText(std::to_string(others));
+  objNumberCustomer->setShown(others > 0);
+}
+
+}  // namespace kolvash

@@ -1,0 +1,99 @@
+// The end of a level: what it grants, and how the finish panel tells it.
+#include "engine/button.h"
+#include "engine/game.h"
+#include "engine/label.h"
+#include "engine/unicode.h"
+#include "level/audio_manager.h"
+#include "level/customer_fruit.h"
+#include "level/incom_manager_core.h"
+#include "level/main_class_core.h"
+#include "level/time_manager.h"
+#include "progression/day_tasks.h"
+#include "shell/keys.h"
+#include "stations/assistant_fruit.h"
+
+namespace kolvash {
+
+void MainClassCore::finishGame() {
+  hideLevel();
+  finishPanel->show();
+  if (std::exchange(isFinishGame, true)) return;
+
+  const CustomerFruit& customers = *hub->customerFruit;
+  const int income = hub->incomeRef->totalIncome;
+  const int starCount = hub->incomeRef->starCount();
+  const int unserved = customers.countCustomers - customers.countCustomerDone;
+  txtWin->setShown(starCount > 0);
+  txtLose->setShown(starCount == 0);
+  customerSatisfiedCountTxt->setText(shape(customers.countCustomerDone));
+  customerUnsatisfiedCountTxt->setText(shape(unserved));
+  const int balance = store().addInt(keys::coin, income, 10);
+
+  if (starCount > 0) {
+    startRoutine(starAnimation());
+    grantLevelGift(customers.levelNumber());
+    countDayTask(store(), DayEvent::LevelWon,
+                 {.stars = starCount, .allServed = unserved == 0, .boutique = hub->inBoutique()});
+  } else {
+    winLoseAudioSource->clip = loseSound;
+    winLoseAudioSource->play();
+    startRoutine(counterCoin(income));
+    game().analytics().progressionEvent(Analytics::Progression::Fail,
+                                        "Lvl " + std::to_string(customers.levelNumber()), balance);
+    countDayTask(store(), DayEvent::LevelLost);
+  }
+}
+
+void MainClassCore::hideLevel() {
+  hub->timeRef->stop();
+  hub->assistantFruit->CleanWithOutAchievement();
+  hub->customerFruit->exitWhenLevelDone();
+  hub->objNumberCustomer->hide();
+  marketCollider(false);
+  for (const int station : {0, 1}) {
+    hub->audioManager[station]->DisableToolsSound();
+    hub->panelCustomer[station]->hide();
+    hub->btnTrashes[station]->object().hide();
+    panels[station]->hide();
+    btnBacks[station]->hide();
+  }
+  for (Object* object : hiddenAtFinish) object->hide();
+}
+
+void MainClassCore::grantLevelGift(int levelNumber) {
+  const std::string granted = keys::giftLevel(levelNumber);
+  if (giftLevel <= 0 || store().getBool(granted)) return;
+  store().setBool(granted, true);
+  store().addInt(keys::coin, giftLevel, 10);
+  txtGift->setText(std::to_string(giftLevel));
+  objGift->show();
+}
+
+Routine MainClassCore::starAnimation() {
+  co_await seconds(1);
+  winLoseAudioSource->clip = winSound;
+  winLoseAudioSource->play();
+  co_await seconds(0.5);
+  conffeti->show();
+  co_await seconds(1);
+  startRoutine(counterCoin(hub->incomeRef->totalIncome));
+  for (int index = 0; index < hub->incomeRef->starCount(); ++index) {
+    const FinishStar& star = stars[index];
+    star.star->object().show();
+    star.star->play("star" + std::to_string(index + 1));
+    co_await seconds(0.5);
+    star.particle->show();
+    star.audio->play();
+    if (index > 0) stars[index - 1].audio->stop();
+  }
+}
+
+Routine MainClassCore::counterCoin(int target) {
+  for (int shown = 0; shown < target; shown += 3) {
+    totalIncomeTxt->setText(shape(shown));
+    co_await seconds(0.01);
+  }
+  totalIncomeTxt->setText(shape(target));
+}
+
+}  // namespace kolvash

@@ -1,0 +1,58 @@
+#include "level/time_manager.h"
+
+#include "level/main_class_core.h"
+#include "shell/keys.h"
+#include "tutorial/core_mive_help.h"
+
+namespace kolvash {
+
+void TimeManager::start() {
+  timeOfEachLvl = store().getInt(hub->strAddCustomer) == 2 ? lvlTime : lvlTimeWithout2AddedCustomer;
+  const bool newcomer =
+      store().getInt(keys::maxLevel, 1) <= 3 && store().getInt(keys::isSeenCoreHelpHyper1) != 1;
+  // These two introductions start the clock when they end. Nothing would in any other level.
+  if (newcomer && (hub->coreMiveHelp->inLvl1() || hub->coreMiveHelp->inLvl3())) return;
+  run(timeOfEachLvl, 0);
+}
+
+void TimeManager::run(float secondsLeft, float elapsed) {
+  lvlTimeToPass = elapsed;
+  lastGameChorno = startRoutine(GameChorno(secondsLeft));
+  lastTimePassChorno = startRoutine(timePassChorno());
+}
+
+std::optional<float> TimeManager::heldAfter() const {
+  const CoreMiveHelp& help = *hub->coreMiveHelp;
+  if (help.inLvl41()) return 25;
+  if (help.inLvl1()) return 16;
+  if (help.inLvl3()) return 3;
+  return std::nullopt;
+}
+
+Routine TimeManager::GameChorno(float deltaTimeSpend) {
+  lastGameChorno.stop();
+  float angle = 0;
+  for (float left = deltaTimeSpend; left > 0; left -= 1) {
+    if (const auto held = heldAfter(); held && left < timeOfEachLvl - *held) {
+      left = timeOfEachLvl - *held;
+    } else {
+      angle -= 360 / timeOfEachLvl;
+      imgClockHand->rotation = angle;
+    }
+    co_await seconds(1);
+  }
+  co_await seconds(0.2);
+  imgClockHand->rotation = 0;
+  hub->mainRef->finishGame();
+}
+
+Routine TimeManager::timePassChorno() {
+  lastTimePassChorno.stop();
+  while (lvlTimeToPass <= timeOfEachLvl) {
+    timePassed = lvlTimeToPass;
+    co_await seconds(1);
+    lvlTimeToPass += 1;
+  }
+}
+
+}  // namespace kolvash

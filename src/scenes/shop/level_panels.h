@@ -1,0 +1,13 @@
+// The pause panel and the finish panel of a level.
+#pragma once
+
+#include "engine/button.h"
+#include "level/core_controller_fruit.h"
+
+namespace kolvash {
+
+void buildPausePanel(CoreControllerFruit& hub, Object& root);
+/// The fifth-level gift hangs at its left; the same place at its right is for the gift button.
+void buildFinishPanel(CoreControllerFruit& hub, Object& root, Button::Action retry);
+
+}  // namespace kolvash

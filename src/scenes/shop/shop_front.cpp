@@ -1,0 +1,87 @@
+#include "scenes/shop/shop_front.h"
+
+#include "engine/hit_area.h"
+#include "level/customer_fruit.h"
+#include "level/main_class_core.h"
+#include "scenes/kit/kit.h"
+
+namespace kolvash {
+namespace {
+
+constexpr std::array artNames{"shop/hypermarket/", "shop/fruitShop/", "shop/boutique/"};
+
+/// Station 0 is on the right.
+constexpr PerStation<float> stationX{250, -250};
+
+// The footprints lie in two rows, numbered along the mop's way: left to right, and back.
+constexpr std::array<Vec2, 2> upperRow{{{-450, -272}, {450, -272}}};
+constexpr std::array<Vec2, 2> lowerRow{{{420, -326}, {-420, -326}}};
+
+Vec2 footprintPlace(int slot) {
+  const auto& [first, last] = slot < 6 ? upperRow : lowerRow;
+  return first + (last - first) * (slot % 6 / 5.f);
+}
+
+void buildFootprints(CoreControllerFruit& hub, Object& front) {
+  Radepa& floor = *hub.radepa;
+  floor.sprRadepa = {front.game().sprite("shop/footprint/man"), front.game().sprite("shop/footprint/woman")};
+  floor.clrFull = Color::hex(0x6b4426, 0.8f);
+  floor.clrShadow = Color::hex(0x7fa9b8, 0.5f);
+  Object& prints = front.addChild("footprints");
+  prints.order = 1;
+  for (int slot = 0; slot < Radepa::slotCount; ++slot) {
+    floor.radepa[slot] = addImage(prints, "print" + std::to_string(slot), "", footprintPlace(slot));
+    Object& print = floor.radepa[slot]->object().hide();
+    print.rotation = 30 * kit::scatter(slot) - 15 + (print.position.x > 0 ? 180 : 0);
+    kit::popOnShow(print);
+  }
+  constexpr int all = Radepa::slotCount;
+  hub.customerFruit->footprintRanges = {{{3, 6, 0, all}, {6, 9, 0, all}, {0, 3, 0, all}, {9, 12, 0, all}}};
+}
+
+}  // namespace
+
+Vec2 standingPlace(int indexPos) {
+  const float x = indexPos % 2 == 0 ? 138 : 372;
+  return {indexPos < 2 ? x : -x, -246};
+}
+
+Object& addFrontPicture(Object& parent, const ShopInfo& shop) {
+  const std::string art = artNames[shop.index];
+  Object& front = parent.addChild("front");
+  addImage(front, "backdrop", art + "front");
+
+  Object& sign = addImage(front, "sign", art + "sign", {440, 308}).object();
+  sign.order = 3;
+  addLabel(sign, "name", shop.title, {0, 3}, kit::outlinedText(36));
+
+  for (const int station : {0, 1}) {
+    const std::string number = std::to_string(station);
+    Object& counter =
+        addImage(front, "counter" + number, art + "counter/" + number, {stationX[station], -42}).object();
+    counter.order = 4;
+    addLabel(counter, "name", shop.stations[station].title, {0, -32}, kit::bodyText(24));
+  }
+  return front;
+}
+
+FrontPlaces buildShopFront(CoreControllerFruit& hub, Object& root, const ShopInfo& shop) {
+  Object& front = addFrontPicture(root, shop);
+  FrontPlaces places{.floor = front, .assistantRest{0, -96}, .firstPrints = upperRow, .lastPrints = lowerRow};
+  for (const int station : {0, 1}) {
+    const std::string number = std::to_string(station);
+    places.shelves[station] = front.addChild("shelves" + number, {stationX[station], 138});
+    places.shelves[station]->order = 2;
+
+    // It takes in the shelves, the counter and the customers in front of it.
+    Object& target = front.addChild("openStation" + number, {stationX[station], 0});
+    target.tag = CoreControllerFruit::stationTags[station];
+    target.add<Collider>(Vec2{420, 490});
+    hub.mainRef->panelColliders[station] = target;
+  }
+  buildFootprints(hub, front);
+  hub.customerFruit->panelMain = front.addChild("customers");
+  return places;
+}
+
+}  // namespace kolvash

@@ -1,0 +1,22 @@
+#include "level/customer_fruit.h"
+#include "shell/keys.h"
+#include "tutorial/core_mive_help.h"
+
+namespace kolvash {
+namespace {
+
+bool unseenAt(const CoreMiveHelp& help, int level, keys::Key seenKey) {
+  return help.coreControll->customerFruit->levelNumber() == level && help.store().getInt(seenKey) == 0;
+}
+
+}  // namespace
+
+bool CoreMiveHelp::inLvl1() const { return unseenAt(*this, 1, keys::isSeenCoreHelpHyper1); }
+bool CoreMiveHelp::inLvl3() const { return unseenAt(*this, 3, keys::isSeenCoreHelpHyper2); }
+bool CoreMiveHelp::inLvl41() const { return unseenAt(*this, 31, keys::isSeenCoreHelpMive); }
+bool CoreMiveHelp::inLvl61() const { return unseenAt(*this, 61, keys::isSeenCoreHelpBotiq); }
+bool CoreMiveHelp::shokolatHelpDue() const { return unseenAt(*this, 5, keys::isSeenCoreHelpShokolat); }
+bool CoreMiveHelp::tahvilAutoHelpDue() const { return unseenAt(*this, 15, keys::isSeenCoreHelpTahvilAuto); }
+bool CoreMiveHelp::anam2XHelpDue() const { return unseenAt(*this, 20, keys::isSeenCoreHelpAnam2X); }
+
+}  // namespace kolvash
