@@ -36,6 +36,8 @@ inline constexpr Powerup autoDeliver{"countTahvilAuto", 3, 15};
 inline constexpr Powerup doubleTip{"countAnam2x", 3, 20};
 inline constexpr Powerup chocolate{"countShokolat", 5, 5};
 inline constexpr std::array all{fastAssistant, autoDeliver, doubleTip, chocolate};
+/// Those before it are chosen before a level.
+inline constexpr int chocolateIndex = 3;
 
 }  // namespace powerups
 }  // namespace kolvash

@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/prelevel/prelevel.h"
 #include "shell/scene_ids.h"
 
 namespace kolvash {
@@ -11,6 +12,10 @@ std::vector<SceneDefinition> allScenes() {
   };
 
   add(scenes::splash, [](Object&) {});
+
+  for (const int shop : {0, 1, 2}) {
+    add(scenes::preLevel[shop], [shop](Object& root) { buildPreLevelScene(root, shop); });
+  }
 
   return all;
 }

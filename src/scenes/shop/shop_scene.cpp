@@ -9,6 +9,8 @@
 #include "level/main_class_core.h"
 #include "level/time_manager.h"
 #include "scenes/lives/lives.h"
+#include "scenes/powerups/chocolate_panel.h"
+#include "scenes/prelevel/interior_places.h"
 #include "scenes/shared/shared.h"
 #include "scenes/shop/customer_views.h"
 #include "scenes/shop/level_hud.h"
@@ -107,6 +109,7 @@ void buildShopScene(Object& root, int shopIndex) {
   CoreControllerFruit& hub = buildRules(root, shop);
   loadLevel(hub, shop);
   const FrontPlaces front = buildShopFront(hub, root, shop);
+  buildInteriorInShop(*front.floor, shop);
   for (const int station : {0, 1}) {
     hub.audioManager[station] = buildSounds(hub, station);
     hub.mainRef->panels[station] = addStationLayer(root, "station", station);
@@ -116,6 +119,7 @@ void buildShopScene(Object& root, int shopIndex) {
   wireCustomerViews(hub, shop);
   buildLevelHud(hub, root);
   buildStations(hub, root, front);
+  buildChocolatePanel(hub, root);
 
   hub.gotoSence = buildLoadingScreen(root);
   UIController& ui = buildUiController(root);

@@ -1,0 +1,27 @@
+#include "scenes/powerups/chocolate_panel.h"
+
+#include "level/main_class_core.h"
+#include "scenes/kit/panel.h"
+#include "scenes/powerups/powerups.h"
+#include "stations/core_powerup.h"
+
+namespace kolvash {
+
+void buildChocolatePanel(CoreControllerFruit& hub, Object& root) {
+  PowerupEngine& engine = buildPowerupSeller(root);
+  kit::Panel& panel = *engine.panelAddPowerup->get<kit::Panel>();
+  const auto close = [&hub, &panel] { hub.mainRef->closePanel(*panel.animator); };
+  panel.closeButton->onClick = close;
+  engine.afterPurchase = [&hub, close] {
+    for (const auto& button : hub.corePowerup->shokolatPowerup) button->initilize();
+    close();
+  };
+  for (const auto& button : hub.corePowerup->shokolatPowerup) {
+    button->objBtnAdd->onClick = [&hub, &engine, &panel] {
+      hub.mainRef->openPanel(panel.object());
+      engine.openPanel(powerups::chocolateIndex);
+    };
+  }
+}
+
+}  // namespace kolvash
