@@ -24,6 +24,7 @@ public:
   /// Ties a scrollbar to the vertical position.
   void attachScrollbar(Slider& scrollbar);
 
+  void stopGliding() { velocity_ = {}; }
   void turnWheel(float notches);
   bool answersTaps() const override { return false; }
   bool keepsDrag() const override { return true; }

@@ -1,7 +1,10 @@
 #include "scenes/scenes.h"
 
 #include "scenes/prelevel/prelevel.h"
+#include "scenes/main/main_scene.h"
+#include "scenes/shared/shared.h"
 #include "shell/scene_ids.h"
+#include "shell/splash.h"
 
 namespace kolvash {
 
@@ -11,7 +14,8 @@ std::vector<SceneDefinition> allScenes() {
     all.push_back({id.buildIndex, std::string(id.name), std::move(build)});
   };
 
-  add(scenes::splash, [](Object&) {});
+  add(scenes::splash, [](Object& root) { root.addChild("splash").add<Splash>().go = buildLoadingScreen(root); });
+  add(scenes::main, buildMainScene);
 
   for (const int shop : {0, 1, 2}) {
     add(scenes::preLevel[shop], [shop](Object& root) { buildPreLevelScene(root, shop); });
