@@ -14,7 +14,8 @@ std::vector<SceneDefinition> allScenes() {
     all.push_back({id.buildIndex, std::string(id.name), std::move(build)});
   };
 
-  add(scenes::splash, [](Object& root) { root.addChild("splash").add<Splash>().go = buildLoadingScreen(root); });
+  add(scenes::splash,
+      [](Object& root) { root.addChild("splash").add<Splash>().go = buildLoadingScreen(root); });
   add(scenes::main, buildMainScene);
 
   for (const int shop : {0, 1, 2}) {

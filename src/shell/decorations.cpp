@@ -15,7 +15,8 @@ void HomeLights::start() {
 
 void Wheather::start() {
   const int count = static_cast<int>(wheatherObjects.size());
-  if (store().getInt(keys::changeWheater) == 1) store().setInt(keys::wheaterId, game().random().range(0, count));
+  if (store().getInt(keys::changeWheater) == 1)
+    store().setInt(keys::wheaterId, game().random().range(0, count));
   wheatherObjects.at(std::clamp(store().getInt(keys::wheaterId), 0, count - 1))->show();
 }
 

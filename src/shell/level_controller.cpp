@@ -17,9 +17,9 @@ constexpr int secondPageBegin = 61;
 constexpr struct {
   int firstLevel;
   Vec2 position;
-} pagePositions[] = {{77, {-247, -155}}, {68, {400, -76}},  {61, {947, -50}},
-                     {46, {-1120, 115}}, {38, {-583, 43}},  {29, {-172, -231}},
-                     {22, {455, -261}},  {15, {571, -76}},  {8, {723, 197}}};
+} pagePositions[] = {{77, {-247, -155}}, {68, {400, -76}}, {61, {947, -50}},
+                     {46, {-1120, 115}}, {38, {-583, 43}}, {29, {-172, -231}},
+                     {22, {455, -261}},  {15, {571, -76}}, {8, {723, 197}}};
 
 /// By the number of goods − 1.
 constexpr float dishHeights[][LevelController::mostNewGoods] = {

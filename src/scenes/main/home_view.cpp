@@ -39,7 +39,10 @@ private:
 /// Crosses from `from` to `to` again and again; `phase` (0..1) is how far it has come at first.
 Keys crossing(float from, float to, float duration, float phase) {
   const float now = std::lerp(from, to, phase), left = duration * (1 - phase);
-  return {{0, now}, {left, to, Ease::Linear}, {left + 0.001f, from, Ease::Step}, {duration + 0.002f, now, Ease::Linear}};
+  return {{0, now},
+          {left, to, Ease::Linear},
+          {left + 0.001f, from, Ease::Step},
+          {duration + 0.002f, now, Ease::Linear}};
 }
 
 void addClouds(Object& sky, int count, Color color) {
@@ -48,7 +51,8 @@ void addClouds(Object& sky, int count, Color color) {
     cloud.color = color;
     cloud.object().setScale(0.6f + 0.6f * kit::scatter(i, 2));
     const float phase = (i + 0.4f) / count;
-    kit::decorate(cloud.object(), Clip().loop().x("", crossing(-780, 780, 110 + 50 * kit::scatter(i), phase)));
+    kit::decorate(cloud.object(),
+                  Clip().loop().x("", crossing(-780, 780, 110 + 50 * kit::scatter(i), phase)));
   }
 }
 
@@ -111,8 +115,9 @@ void addWeathers(Object& home, Daylight& daylight) {
     addBirds(sky);
   };
   addFalling(add("autumn", "dusk", 0xb86a80, 0xffe6d2, evening), {"town/leaf", 16, 8, -360, 2});
-  addFalling(add("rain", "rain", 0x9fb0bd, 0xd9e0ec, [](Object& sky) { addClouds(sky, 8, Color::hex(0xb8c4d2)); }),
-             {"town/raindrop", 70, 0.9f, -140, 0});
+  addFalling(
+      add("rain", "rain", 0x9fb0bd, 0xd9e0ec, [](Object& sky) { addClouds(sky, 8, Color::hex(0xb8c4d2)); }),
+      {"town/raindrop", 70, 0.9f, -140, 0});
   addFalling(add("snow", "snow", 0xf6f9ff, 0xeaf0ff, [](Object& sky) { addClouds(sky, 5, kit::white); }),
              {"town/snowflake", 70, 9, 120, 0});
   add("night", "night", 0x39397c, 0xb4b0dc, [](Object& sky) {
@@ -163,7 +168,8 @@ void addPeople(Object& town) {
     Skeleton& figure = buildCustomerFigure(path, "figure", walker.character);
     figure.play("walk");
     stand(figure, {}, 0.5f);
-    kit::decorate(path, Clip().loop().x("", crossing(walker.from, -walker.from, walker.seconds, walker.phase)));
+    kit::decorate(path,
+                  Clip().loop().x("", crossing(walker.from, -walker.from, walker.seconds, walker.phase)));
   }
 
   Object& cat = town.addChild("cat", {330, -318});
@@ -180,7 +186,8 @@ std::string shopPicture(int shop, bool open) {
 Image& addShopFront(Object& parent, std::string name, std::string_view sprite, std::string title, Vec2 foot,
                     float scale) {
   Image& front = addImage(parent, std::move(name), sprite, foot);
-  addLabel(front.object().setScale(scale), "title", std::move(title), {0, 223}, kit::outlinedText(30, {196, 50}));
+  addLabel(front.object().setScale(scale), "title", std::move(title), {0, 223},
+           kit::outlinedText(30, {196, 50}));
   return front;
 }
 
@@ -188,9 +195,11 @@ void buildHomeView(Object& home) {
   Object& town = home.addChild("town");
   addWeathers(home, town.add<Daylight>());
   for (int bay = 0; bay < 8; ++bay) addImage(town, "arcade", "town/arcade", {-560 + 160.f * bay, kerb});
-  for (const float side : {-1.f, 1.f}) addImage(town, "paving", "town/paving", {0, kerb}).object().scale.x = side;
+  for (const float side : {-1.f, 1.f})
+    addImage(town, "paving", "town/paving", {0, kerb}).object().scale.x = side;
   for (const ShopInfo& shop : home.game().service<Catalog>().shops()) {
-    addShopFront(town, shop.id, shopPicture(shop.index, true), shop.title, {328.f * (shop.index - 1), kerb - 14}, 0.96f);
+    addShopFront(town, shop.id, shopPicture(shop.index, true), shop.title,
+                 {328.f * (shop.index - 1), kerb - 14}, 0.96f);
   }
   addLamps(home, town);
   addPeople(town);

@@ -95,7 +95,8 @@ void addNavigation(MainScene& scene) {
 
 void addExit(MainScene& scene) {
   Game& game = scene.root.game();
-  kit::Panel& panel = kit::addPanel(scene.root, "panelExit", game.text("main.exitTitle"), {.size = {640, 380}});
+  kit::Panel& panel =
+      kit::addPanel(scene.root, "panelExit", game.text("main.exitTitle"), {.size = {640, 380}});
   addLabel(*panel.body, "text", game.text("main.exitQuestion"), {0, 36}, kit::bodyText(30, {520, 150}));
   kit::addButton(*panel.body, "stay", game.text("main.exitNo"), {125, -100}, {}, [&panel] { panel.close(); });
   kit::addButton(*panel.body, "exit", game.text("main.exitYes"), {-125, -100}, {Tone::Red},

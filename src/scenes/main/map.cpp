@@ -30,8 +30,8 @@ void addCurrentEffects(LevelButton& button, Object& light, Object& top) {
 
   Object& magic = top.addChild("magic");
   kit::addBurst(magic, "burst", {}, 130).hide();
-  button.animParticleMagicGlow =
-      magic.add<Animator>().add("unlockLevel", Clip().shown("burst", {{0, false}, {0.3f, true}, {1.2f, false}}));
+  button.animParticleMagicGlow = magic.add<Animator>().add(
+      "unlockLevel", Clip().shown("burst", {{0, false}, {0.3f, true}, {1.2f, false}}));
   button.animImgBtn = button.imgBtn->object().add<Animator>().add(
       "unlock", Clip()
                     .rotate("", {{0, 0}, {0.08f, 14}, {0.17f, -14}, {0.26f, 14}, {0.34f, 0}})
@@ -79,15 +79,16 @@ Object& addShopButton(Image& front, Button::Action action) {
 void addGate(LevelController& levels, Object& page, const ShopInfo& shop, Vec2 foot, int starLimit) {
   Game& game = page.game();
   const int index = static_cast<int>(levels.gates.size());
-  Image& front = addShopFront(page, "gate" + std::to_string(index + 1), shopPicture(shop.index, false), shop.title,
-                              foot, shopScale);
+  Image& front = addShopFront(page, "gate" + std::to_string(index + 1), shopPicture(shop.index, false),
+                              shop.title, foot, shopScale);
   Object& lock = addShopButton(front, [&levels, index] { levels.OpenPanelNewStore(index); }).addChild("lock");
   kit::sway(kit::addIcon(lock, "padlock", "icon/lock", {0, 122}, 84).object(), 5);
   const kit::Labelled stars = kit::addCounter(lock, "stars", "icon/star", {6, 40}, 200);
   stars.object.setScale(1.15f);
   stars.label.style = kit::bodyText(27, {}, Align::Right);
   stars.label.object().position.x = 0;
-  addLabel(stars.object, "limit", "/ " + std::to_string(starLimit), {7, 2}, kit::bodyText(27, {}, Align::Left));
+  addLabel(stars.object, "limit", "/ " + std::to_string(starLimit), {7, 2},
+           kit::bodyText(27, {}, Align::Left));
   levels.gates.push_back({.levelBegin = shop.levelBegin,
                           .starLimit = starLimit,
                           .strTitlePanelNewStore = shop.title,
@@ -108,8 +109,9 @@ void addShop(LevelController& levels, Object& page, const DataNode& place, const
   } else if (index < shops.size()) {
     addGate(levels, page, shops[index], foot, starLimits.item(index - 1).integer());
   } else {
-    addShopButton(addShopFront(page, "nextShop", "town/shop/unbuilt", page.game().text("map.soon"), foot, shopScale),
-                  [&levels] { levels.uiController->nextStoreMessage(); });
+    addShopButton(
+        addShopFront(page, "nextShop", "town/shop/unbuilt", page.game().text("map.soon"), foot, shopScale),
+        [&levels] { levels.uiController->nextStoreMessage(); });
   }
 }
 
@@ -144,7 +146,8 @@ void buildMap(MainScene& scene) {
       levels.btnNextMap = addPageButton(levels, "nextPage", "icon/next", level + 1);
       levels.btnPreviousMap = addPageButton(levels, "previousPage", "icon/back", level);
     }
-    for (const DataNode& place : layout["levels"].items()) addLevelButton(levels, page, ++level, pointOf(place));
+    for (const DataNode& place : layout["levels"].items())
+      addLevelButton(levels, page, ++level, pointOf(place));
   }
   if (level != lastLevel + 1) file["pages"].reject("must place every level and the one still to come");
   levels.srPanelMap->content = levels.pages[0].content;

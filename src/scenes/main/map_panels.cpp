@@ -17,7 +17,11 @@ std::vector<GoodsArray> goodsIntroducedAt(Game& game, int level) {
     const bool inDish = std::ranges::any_of(fruit, [&](const Upgradable& each) { return &each == product; });
     const Vec2 size = sprite->ink.size();
     const float scale = std::min(130 / size.x, 84 / size.y) * (inDish ? 2 : 1);
-    goods.push_back({sprite, product->title, inDish, {scale, scale}, Vec2{0, inDish ? 28.f : 18} - sprite->ink.centre() * scale});
+    goods.push_back({sprite,
+                     product->title,
+                     inDish,
+                     {scale, scale},
+                     Vec2{0, inDish ? 28.f : 18} - sprite->ink.centre() * scale});
   }
   return goods;
 }
@@ -48,16 +52,18 @@ void addLevelPanel(MainScene& scene) {
 
   addLabel(body, "targets", game.text("map.targets"), {0, 238}, kit::noteText(23));
   for (int stars = 1; stars <= 3; ++stars) {
-    Object& card = kit::addCard(body, "target" + std::to_string(stars), {(2 - stars) * 196.f, 142}, {184, 146});
+    Object& card =
+        kit::addCard(body, "target" + std::to_string(stars), {(2 - stars) * 196.f, 142}, {184, 146});
     kit::addStars(card, "stars", {0, 26}, 50).show(stars);
     kit::addIcon(card, "coin", "icon/coin", {-50, -32}, 38);
     levels.txtStar[stars - 1] = addLabel(card, "income", "", {20, -32}, kit::bodyText(32, {104, 50}));
   }
   scene.powerUpArea = kit::addWell(body, "powerUps", {0, -42}, {580, 190});
   scene.levelPanelSide = body.addChild("side", {462, -16});
-  levels.btnStart = kit::addButton(body, "btnStart", game.text("map.start"), {0, -208},
-                                   {kit::Tone::Green, {300, 92}, "icon/play"}, [&levels] { levels.StartLevel(); })
-                        .object;
+  levels.btnStart =
+      kit::addButton(body, "btnStart", game.text("map.start"), {0, -208},
+                     {kit::Tone::Green, {300, 92}, "icon/play"}, [&levels] { levels.StartLevel(); })
+          .object;
   addNewGoods(levels, body);
 }
 

@@ -19,11 +19,13 @@ std::vector<Vec2> curveThrough(const std::vector<Vec2>& stops) {
   std::vector<Vec2> points;
   const int last = static_cast<int>(stops.size()) - 1;
   for (int i = 0; i < last; ++i) {
-    const Vec2 a = stops[std::max(i - 1, 0)], b = stops[i], c = stops[i + 1], d = stops[std::min(i + 2, last)];
+    const Vec2 a = stops[std::max(i - 1, 0)], b = stops[i], c = stops[i + 1],
+               d = stops[std::min(i + 2, last)];
     const int steps = 1 + static_cast<int>(distance(b, c) / 30);
     for (int step = 0; step < steps; ++step) {
       const float t = static_cast<float>(step) / steps;
-      points.push_back(b + ((c - a) + ((a * 2 - b * 5 + c * 4 - d) + ((b - c) * 3 + d - a) * t) * t) * (t / 2));
+      points.push_back(b +
+                       ((c - a) + ((a * 2 - b * 5 + c * 4 - d) + ((b - c) * 3 + d - a) * t) * t) * (t / 2));
     }
   }
   points.push_back(stops.back());
@@ -67,7 +69,8 @@ public:
       const Sprite* sprite = sprites[placed % sprites.size()];
       const Vec2 foot = anywhere();
       const Rect area = areaOf(*sprite, foot);
-      if (std::ranges::any_of(taken_, [&](const Rect& other) { return !area.intersection(other).empty(); })) continue;
+      if (std::ranges::any_of(taken_, [&](const Rect& other) { return !area.intersection(other).empty(); }))
+        continue;
       put(sprite, foot);
       ++placed;
     }

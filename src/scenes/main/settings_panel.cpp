@@ -55,8 +55,9 @@ void addSoundSwitches(Setting& setting, Object& body) {
     addImage(card, "disc", "ui/disc", {0, 62}, Vec2{84, 84}).color = kit::turquoise;
     kit::addIcon(card, "icon", look.icon, {0, 62}, 54);
     addLabel(card, "caption", game.text(std::string("main.") + look.name), {0, -2}, kit::bodyText(25));
-    const kit::TextButton button = kit::addButton(card, "switch", "", {0, -64}, {.size = {190, 68}},
-                                                  [&setting, group = look.group] { setting.BtnChange(group); });
+    const kit::TextButton button =
+        kit::addButton(card, "switch", "", {0, -64}, {.size = {190, 68}},
+                       [&setting, group = look.group] { setting.BtnChange(group); });
     setting.switches.push_back({look.group, button.label, button.face});
     x -= 270;
   }
@@ -64,10 +65,12 @@ void addSoundSwitches(Setting& setting, Object& body) {
 
 void addCredits(MainScene& scene) {
   Game& game = scene.root.game();
-  kit::Panel& panel = kit::addPanel(scene.root, "panelCredits", game.text("main.btnCredits"), {.size = {760, 600}});
+  kit::Panel& panel =
+      kit::addPanel(scene.root, "panelCredits", game.text("main.btnCredits"), {.size = {760, 600}});
   const auto entries = game.data("texts/main.json")["credits"].items();
   const int count = static_cast<int>(entries.size());
-  const kit::ScrollList list = kit::addScrollList(*panel.body, "credits", {8, -10}, {620, 480}, count + 2, 130);
+  const kit::ScrollList list =
+      kit::addScrollList(*panel.body, "credits", {8, -10}, {620, 480}, count + 2, 130);
   addLogo(list.content, (list.row(0) + list.row(1)) / 2 + Vec2{0, 10}, 0.8f);
   for (int i = 0; i < count; ++i) {
     Object& row = list.content.addChild("entry", list.row(i + 2));
@@ -100,12 +103,12 @@ kit::TextButton MainScene::addButton(SettingsButton which, Button::Action action
 void buildSettings(MainScene& scene) {
   auto& setting = scene.root.addChild("setting").add<Setting>();
   setting.uiController = scene.ui;
-  kit::Panel& panel =
-      kit::addPanel(scene.root, "panelSettings", scene.root.game().text("main.settings"), {.size = {950, 590}});
+  kit::Panel& panel = kit::addPanel(scene.root, "panelSettings", scene.root.game().text("main.settings"),
+                                    {.size = {950, 590}});
   scene.setting = setting;
   scene.settingsPanel = panel;
-  kit::addRoundButton(scene.hud, "btnSettings", "icon/settings", {590, 316}, Tone::Turquoise,
-                      [&panel] { panel.open(); }, 70);
+  kit::addRoundButton(
+      scene.hud, "btnSettings", "icon/settings", {590, 316}, Tone::Turquoise, [&panel] { panel.open(); }, 70);
 
   addSoundSwitches(setting, *panel.body);
   addImage(*panel.body, "divider", "ui/divider", {0, -44});
