@@ -1,7 +1,7 @@
 #include "scenes/scenes.h"
 
-#include "scenes/prelevel/prelevel.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/prelevel/prelevel.h"
 #include "scenes/shared/shared.h"
 #include "shell/scene_ids.h"
 #include "shell/splash.h"
