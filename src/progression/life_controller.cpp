@@ -67,6 +67,7 @@ void LifeController::SetHearts() {
     for (int i = 0; i < heartSlots; ++i) {
       const HeartSlot& slot = row.slots[i];
       slot.heart->fillAmount = 1;
+      slot.heart->object().opacity = 1;
       slot.heart->object().setShown(i < life);
       slot.heartBg->setShown(i < max);
       if (i < life) slot.objTimeLife->hide();
@@ -146,7 +147,8 @@ Routine LifeController::IELifeAnim(int index) {
   constexpr int steps = 20;
   for (int step = 0; lives() == index; step = (step + 1) % (steps + 1)) {
     for (const HeartRow& row : rows) {
-      row.slots[index].heart->object().show();
+      // Pale, so that it is not taken for a life.
+      row.slots[index].heart->object().show().opacity = 0.5f;
       row.slots[index].heart->fillAmount = static_cast<float>(step) / steps;
     }
     co_await seconds(0.05);

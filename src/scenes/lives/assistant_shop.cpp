@@ -14,7 +14,7 @@ void addFigure(AssistantPrefab& card, int index) {
   Object& face = card.object();
   addImage(face, "niche", "lives/niche/" + std::to_string(index), {0, 138});
   Skeleton& figure = buildAssistantFigure(face, "figure", index, Facing::Front);
-  figure.object().setScale(0.64f).position = {0, 42};
+  figure.object().setScale(0.62f).position = {0, 41};
   figure.phase = 0.7f * static_cast<float>(index);
   card.txtName = kit::addSign(face, "name", "", {0, 8}, {232, 52}).label;
   addLabel(face, "motto", card.assistant->motto, {0, -36}, kit::noteText(21, {240, 32}));
@@ -47,6 +47,7 @@ void addPurchase(AssistantPrefab& card) {
   const auto buy = kit::addButton(face, "btnBuy", game.text("lives.hire"), {0, -218}, {.size = {232, 66}});
   card.btnBuyAssistant = buy.button;
   card.txtBtnShagerd = buy.label;
+  buy.label.style.outlineColor = kit::ink;
 
   // Lies between the button's face and its label, and turns the button golden.
   card.objActive = buy.icon.object().hide();
@@ -57,7 +58,7 @@ void addPurchase(AssistantPrefab& card) {
   kit::addBurst(*card.objActive, "burst", {0, 356}, 120);
 
   card.objOwned = face.addChild("owned", {0, -196}).hide();
-  kit::addIcon(*card.objOwned, "check", "icon/check", {0, 22}, 52);
+  kit::addIcon(*card.objOwned, "check", "icon/check", {0, 22}, 52).color = kit::leaf;
   addLabel(*card.objOwned, "text", game.text("lives.owned"), {0, -28}, kit::noteText(23));
 }
 
@@ -75,7 +76,7 @@ void buildAssistantShop(Object& root, LifeController& lives, Object& buttonParen
   const auto& table = assistants(game);
   for (const AssistantInfo& assistant : table) {
     const int index = assistant.id - 1;
-    const Vec2 at{(static_cast<float>(table.size() - 1) / 2 - index) * cardPitch, -20};
+    const Vec2 at{(static_cast<float>(table.size() - 1) / 2 - index) * cardPitch, -8};
     auto& card = kit::addCard(*panel.body, "assistant" + std::to_string(assistant.id), at, cardSize)
                      .add<AssistantPrefab>();
     card.shop = shop;

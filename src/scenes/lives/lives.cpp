@@ -37,8 +37,8 @@ void addHeartRow(LifeController& lives, Object& parent, float pitch) {
 void addRefillClock(LifeController& lives, Object& body, Vec2 at) {
   Game& game = body.game();
   lives.objRefilling = body.addChild("refilling", at);
-  addLabel(*lives.objRefilling, "caption", game.text("lives.next"), {205, 1}, kit::bodyText(26));
-  const auto bar = kit::addProgressBar(*lives.objRefilling, "bar", {-60, 0}, {380, 40}, kit::Tone::Red);
+  addLabel(*lives.objRefilling, "caption", game.text("lives.next"), {220, 1}, kit::bodyText(26));
+  const auto bar = kit::addProgressBar(*lives.objRefilling, "bar", {-80, 0}, {390, 40}, kit::Tone::Red);
   kit::addIcon(bar.object, "clock", "icon/clock", {-195, 1}, 52);
   lives.imgSliderPanel = bar.fill;
   lives.txtTimeRemainLifePanel = bar.label;
@@ -84,12 +84,12 @@ LifeController& addLives(Object& root, UIController& ui, bool inLevel) {
 
   const int layer = inLevel ? layers::LevelPanel : layers::Panel;
   kit::Panel& panel = kit::addPanel(root, "panelHeart", root.game().text("lives.title"),
-                                    {.size = {720, 570}, .layer = layer});
+                                    {.size = {740, 590}, .layer = layer});
   // Over the panels that lead to it.
   panel.object().order = 50;
   lives.panelHeart = panel.object();
 
-  Object& well = kit::addWell(*panel.body, "hearts", {0, 150}, {620, 150});
+  Object& well = kit::addWell(*panel.body, "hearts", {0, 154}, {620, 150});
   addHeartRow(lives, well.addChild("row", {0, 12}), 100);
   addRefillClock(lives, *panel.body, {0, 30});
   addGemOffer(lives, *panel.body, inLevel ? 0 : 160);
