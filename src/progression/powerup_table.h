@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/store.h"
+#include "shell/keys.h"
 
 namespace kolvash {
 
@@ -22,7 +23,7 @@ struct Powerup {
     if (count(store) > 0) store.addInt(strPlayerPrefsName, -1, defalutCount);
   }
   /// Holds 1 while it is chosen for the next level.
-  std::string selectKey() const { return std::string(strPlayerPrefsName) + "select"; }
+  std::string selectKey() const { return keys::selected(strPlayerPrefsName); }
   /// The analytics id of "Selected", "Used" or "Buy".
   std::string event(std::string_view what) const {
     return "PowerUps:" + std::string(strPlayerPrefsName.substr(5)) + ":" + std::string(what);
@@ -31,10 +32,10 @@ struct Powerup {
 
 namespace powerups {
 
-inline constexpr Powerup fastAssistant{"countShagerdSari", 3, 8};
-inline constexpr Powerup autoDeliver{"countTahvilAuto", 3, 15};
-inline constexpr Powerup doubleTip{"countAnam2x", 3, 20};
-inline constexpr Powerup chocolate{"countShokolat", 5, 5};
+inline constexpr Powerup fastAssistant{keys::countShagerdSari, 3, 8};
+inline constexpr Powerup autoDeliver{keys::countTahvilAuto, 3, 15};
+inline constexpr Powerup doubleTip{keys::countAnam2x, 3, 20};
+inline constexpr Powerup chocolate{keys::countShokolat, 5, 5};
 inline constexpr std::array all{fastAssistant, autoDeliver, doubleTip, chocolate};
 /// Those before it are chosen before a level.
 inline constexpr int chocolateIndex = 3;

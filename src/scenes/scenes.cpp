@@ -3,6 +3,7 @@
 #include "scenes/main/main_scene.h"
 #include "scenes/prelevel/prelevel.h"
 #include "scenes/shared/shared.h"
+#include "scenes/shop/shop_scene.h"
 #include "shell/scene_ids.h"
 #include "shell/splash.h"
 
@@ -20,6 +21,9 @@ std::vector<SceneDefinition> allScenes() {
 
   for (const int shop : {0, 1, 2}) {
     add(scenes::preLevel[shop], [shop](Object& root) { buildPreLevelScene(root, shop); });
+  }
+  for (const int shop : {0, 1, 2}) {
+    add(scenes::shops[shop], [shop](Object& root) { buildShopScene(root, shop); });
   }
 
   return all;

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/animator.h"
 #include "engine/skeleton.h"
 #include "level/core_controller_fruit.h"
+#include "progression/assistant_table.h"
 
 namespace kolvash {
 
@@ -31,18 +31,14 @@ public:
   static constexpr const char* animationCleanName = "assistantClean";
   static constexpr const char* animationInFull = "assistantFull";
 
-  explicit AssistantFruit(CoreControllerFruit& hub) : coreControllerFruit(hub) {}
+  AssistantFruit(CoreControllerFruit& hub, const AssistantInfo& chosen) : coreControllerFruit(hub), assistant(chosen) {}
 
   CoreControllerFruit& coreControllerFruit;
+  const AssistantInfo& assistant;
   Ref<Button> btnClean;
   /// The figure on the shop floor.
   AssistantFigure assistantCharachter;
   PerStation<AssistantInternal> assistantInternal;
-
-  // The chosen assistant's pace: the seconds of each step, and the fast assistant's speed factor.
-  std::vector<float> cleanStepTime;
-  std::vector<float> fullStepTime;
-  float assisNesabat = 1;
 
   // The buttons' operations.
   void clean();
@@ -63,9 +59,12 @@ private:
   void startMop(bool fast);
   void startRefill(int index, bool fast);
   void restOnFloor();
+  float pace(bool fast) const { return fast ? assistant.assisNesabat : 1; }
   Routine ieClean(bool fast);
   Routine fullShelfInternal(int index, bool fast);
   Routine ieAssistantFast();
+
+  RoutineHandle walk_;
 };
 
 }  // namespace kolvash

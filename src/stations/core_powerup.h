@@ -1,6 +1,7 @@
 // The power-ups within a level: those chosen before it, and the chocolate that cheers a customer up.
 #pragma once
 
+#include "engine/signal.h"
 #include "level/core_controller_fruit.h"
 
 namespace kolvash {
@@ -35,6 +36,8 @@ public:
   int powerupTipAmount = 1;
   bool autoDeliver = false;
   bool fastAssistant = false;
+  /// Raised with the station whose customer got a chocolate.
+  Signal<int> cheered;
 
   /// With the fast assistant, its button stands in for the clean button (true) or a refill button.
   void manangeButtonsAssistant(bool statusClean);

@@ -38,6 +38,7 @@ public:
   Ref<CoreMiveHelp> help;
   Ref<DetectEnter> zones;
   Ref<Image> spr;
+  const Sprite* plainSprite = nullptr;
   /// The cleaver's introduction shows the first over the centre and the second elsewhere.
   std::array<const Sprite*, 2> sprite{};
 

@@ -28,12 +28,16 @@ public:
   /// A tap is being handled, for as long as the run lasts.
   bool isDelivering = false;
 
+  /// Where on the stage the goods lie in it.
+  Vec2 bed;
   Ref<Animator> anim;
   /// On only while a tap is expected.
   Ref<Collider> collider;
 
   State state() const;
   bool holdsGoods() const { return indexOrderPack != -1 || weghitOrderPack > 0; }
+  /// The weight, size or colour that an order line must have.
+  int value() const;
   /// The current customer has an open order for what it holds.
   bool goodsWanted() const;
 
@@ -46,8 +50,6 @@ protected:
   void update() override;
 
 private:
-  /// The weight, size or colour that an order line must have.
-  int value() const;
   void deliver();
   void startRun();
   void handOver();

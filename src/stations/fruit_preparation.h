@@ -16,9 +16,10 @@ class Timer;
 
 class FruitPreparation : public Component {
 public:
-  explicit FruitPreparation(CoreControllerFruit& hub) : coreController(hub) {}
+  FruitPreparation(CoreControllerFruit& hub, const ShopInfo& shop) : coreController(hub), itemContent(shop.stations) {}
 
   CoreControllerFruit& coreController;
+  const PerStation<StationInfo>& itemContent;
 
   /// The product on the desk, or -1, and its upgrade level.
   PerStation<int> indexOrderNow{-1, -1};
@@ -43,7 +44,7 @@ public:
   /// Raised when anything that a station's desk or machine shows has changed.
   PerStation<Signal<>> changed;
 
-  Trade trade(int station) const { return tradeOf(coreController.shopIndex, station); }
+  StationKind kind(int station) const { return itemContent[station].kind; }
   /// The coins for one unit of a product.
   int income(int station, int product) const;
   bool deskHoldsGoods(int station) const;

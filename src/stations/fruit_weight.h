@@ -60,6 +60,8 @@ public:
   void checkKafsh();
   void checkPoshak();
 
+  /// The next press cuts, chops or folds, rather than checks.
+  bool needsWork() const;
   void goodsLanded();
   /// Stops all work and shows an empty desk.
   void clear();
@@ -76,6 +78,7 @@ private:
   void sendToMachine();
   void chop();
   void cutSprite();
+  void showWrong();
 
   Routine tapToCutIE();
   Routine tapToChopIE();

@@ -27,6 +27,8 @@ public:
   Cargo cargo;
 
   void fly(Vec2 from, Vec2 to);
+  /// On arrival, or when the goods are thrown away or handed on in mid-air.
+  void endFlight();
 
 protected:
   void update() override;

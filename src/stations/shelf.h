@@ -30,11 +30,15 @@ public:
   /// Whether it takes taps.
   bool interactable() const { return interactable_; }
   void btnManage(bool status);
+  const Upgradable& item() const { return info().products[index]; }
+  /// Reads the store and fills the shelf. Its views are built to suit, so this comes first.
+  void setUp();
   virtual void fullShelf() = 0;
+  /// One of its units has stopped flying.
+  virtual void flightEnded() {}
 
 protected:
-  void awake() override;
-  virtual void setUp() = 0;
+  virtual void firstFill() = 0;
   /// Sends a unit flying to the desk's place number `position`.
   void launch(int position, int colorOrSize = -1);
 
@@ -58,7 +62,7 @@ public:
   void tapProtein();
 
 protected:
-  void setUp() override;
+  void firstFill() override;
   void fillAtOnce();
   /// An empty shelf also offers the refill button.
   bool refusesAsEmpty();
@@ -80,7 +84,7 @@ public:
   void tapToDesk();
 
 private:
-  void setUp() override { fillAtOnce(); }
+  void firstFill() override { fillAtOnce(); }
   /// The product is not yet in the bunch.
   bool checkInOrder() const;
 };
@@ -105,9 +109,10 @@ public:
   void SelectSize(int size);
   void SelectColor(int color);
   void unSelect();
+  void flightEnded() override { unSelect(); }
 
 private:
-  void setUp() override { fullShelf(); }
+  void firstFill() override { fullShelf(); }
   bool canTake(int colorOrSize) const;
   void take(int colorOrSize);
 };

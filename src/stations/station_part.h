@@ -3,21 +3,16 @@
 
 #include "engine/object.h"
 #include "level/core_controller_fruit.h"
+#include "shell/catalog.h"
 
 namespace kolvash {
 
 class AudioSource;
 enum class Tool;
 
-/// The six stations, two to a shop.
-enum class Trade { Protein, Packaged, Fruit, Vegetables, Shoes, Clothes };
-
-constexpr Trade tradeOf(int shopIndex, int station) { return static_cast<Trade>(shopIndex * 2 + station); }
 /// These pack a whole order at once; the others pack it line by line.
-constexpr bool packsWholeOrders(Trade trade) {
-  return trade == Trade::Packaged || trade == Trade::Vegetables;
-}
-constexpr bool sellsVariants(Trade trade) { return trade == Trade::Shoes || trade == Trade::Clothes; }
+constexpr bool packsWholeOrders(StationKind kind) { return kind == StationKind::Packaged || kind == StationKind::Vegetables; }
+constexpr bool sellsVariants(StationKind kind) { return kind == StationKind::Shoes || kind == StationKind::Clothes; }
 
 /// It lives on an object that stays live, so that its work goes on while the station's view is closed.
 class StationPart : public Component {
@@ -28,7 +23,8 @@ public:
   FruitPreparation& fruitPreparation;
   const int indexStore;
 
-  Trade trade() const;
+  const StationInfo& info() const;
+  StationKind kind() const { return info().kind; }
 
 protected:
   CoreControllerFruit& hub() const;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/bot.h"
+
 namespace kolvash {
 namespace {
 
@@ -114,6 +116,16 @@ void outbox(Driver& driver, Arguments&, Json& answer) {
   answer["intents"] = std::exchange(driver.device().intents, {});
 }
 
+void play(Driver& driver, Arguments& arguments, Json& answer) {
+  const double rate = arguments.atNumber() ? arguments.next<double>("taps a second") : 2;
+  const LevelResult result = Bot(driver, rate).play();
+  answer["stars"] = result.stars;
+  answer["income"] = result.income;
+  answer["served"] = result.served;
+  answer["lost"] = result.lost;
+  answer["customers"] = result.customers;
+}
+
 struct Command {
   void (*run)(Driver&, Arguments&, Json& answer);
   bool needsStart = true;
@@ -134,6 +146,7 @@ void runLine(Driver& driver, const std::string& line, Json& answer) {
       {"back", {back}},
       {"look", {look}},
       {"shot", {shot}},
+      {"play", {play}},
   };
   Arguments arguments(line);
   const auto name = arguments.next<std::string>("a command");
