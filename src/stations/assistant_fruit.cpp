@@ -26,11 +26,18 @@ struct MopStep {
 
 constexpr std::string_view stand = "istadan-adi", standWithMop = "istadan-ba tey", walk = "rah raftan-adi",
                            walkWithMop = "rah raftan-ba tey", scrub = "tey zadan";
-constexpr MopStep mopSteps[] = {{walk},        {stand},             {walkWithMop, true},
-                                {scrub, true}, {walkWithMop, true}, {scrub, true},
-                                {walkWithMop, true}, {stand},       {walk, false, true}};
-constexpr MopStep hyperMopSteps[] = {{walk}, {standWithMop}, {walkWithMop, true}, {standWithMop, true},
-                                     {scrub, true}, {walkWithMop, true}, {stand}, {walk}};
+constexpr MopStep mopSteps[] = {{walk},
+                                {stand},
+                                {walkWithMop, true},
+                                {scrub, true},
+                                {walkWithMop, true},
+                                {scrub, true},
+                                {walkWithMop, true},
+                                {stand},
+                                {walk, false, true}};
+constexpr MopStep hyperMopSteps[] = {
+    {walk},  {standWithMop}, {walkWithMop, true}, {standWithMop, true}, {scrub, true}, {walkWithMop, true},
+    {stand}, {walk}};
 
 std::string clipAtPace(std::string_view clip, bool fast) {
   return std::string(clip) + (fast && clip != stand && clip != standWithMop ? "-tiz" : "");
@@ -54,7 +61,9 @@ void AssistantFruit::restOnFloor() {
   assistantCharachter.root->order = restingOrder;
 }
 
-void AssistantFruit::manageInternalAssistant(bool status, int index) { assistantInternal[index].root->setShown(status); }
+void AssistantFruit::manageInternalAssistant(bool status, int index) {
+  assistantInternal[index].root->setShown(status);
+}
 
 void AssistantFruit::manageAssistantButtons(bool status) {
   for (const auto& button : coreControllerFruit.fruitPreparation->btnFullShelf) button->interactable = status;
@@ -62,7 +71,8 @@ void AssistantFruit::manageAssistantButtons(bool status) {
 }
 
 void AssistantFruit::manageFastAssistantButtons(bool status) {
-  for (const auto& button : coreControllerFruit.corePowerup->FastAssistantButtons) button->interactable = status;
+  for (const auto& button : coreControllerFruit.corePowerup->FastAssistantButtons)
+    button->interactable = status;
 }
 
 void AssistantFruit::clean() { orderMop(false); }

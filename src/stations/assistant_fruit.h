@@ -31,7 +31,8 @@ public:
   static constexpr const char* animationCleanName = "assistantClean";
   static constexpr const char* animationInFull = "assistantFull";
 
-  AssistantFruit(CoreControllerFruit& hub, const AssistantInfo& chosen) : coreControllerFruit(hub), assistant(chosen) {}
+  AssistantFruit(CoreControllerFruit& hub, const AssistantInfo& chosen)
+      : coreControllerFruit(hub), assistant(chosen) {}
 
   CoreControllerFruit& coreControllerFruit;
   const AssistantInfo& assistant;

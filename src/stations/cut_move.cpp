@@ -24,8 +24,6 @@ float CutMove::xAt(double time) {
 
 void CutMove::update() { object().setWorldPosition({xAt(game().time()), object().worldPosition().y}); }
 
-void CutMove::pose() {
-  spr->sprite = help->inLvl3() ? sprite[zones->isInCenter ? 0 : 1] : plainSprite;
-}
+void CutMove::pose() { spr->sprite = help->inLvl3() ? sprite[zones->isInCenter ? 0 : 1] : plainSprite; }
 
 }  // namespace kolvash

@@ -33,7 +33,8 @@ bool FruitPackage::goodsWanted() const {
 
 void FruitPackage::showState() {
   const State now = state();
-  collider->setEnabled((now == State::Loaded || now == State::Done) && hub().isOpen(indexStore) && !justOpened_);
+  collider->setEnabled((now == State::Loaded || now == State::Done) && hub().isOpen(indexStore) &&
+                       !justOpened_);
   hub().btnTrashes[indexStore]->interactable = now != State::Running;
   redraw();
 }
@@ -48,7 +49,8 @@ void FruitPackage::goodsArrived() {
 void FruitPackage::viewChanged() {
   lastIeActive_.stop();
   const State now = state();
-  justOpened_ = hub().isOpen(indexStore) && (now == State::Loaded || now == State::Done) && kind() != StationKind::Shoes;
+  justOpened_ = hub().isOpen(indexStore) && (now == State::Loaded || now == State::Done) &&
+                kind() != StationKind::Shoes;
   if (justOpened_) lastIeActive_ = startRoutine(ieActive(0.5f));
   showState();
 }
@@ -113,7 +115,8 @@ void FruitPackage::handOver() {
   }
   if (help().inLvl41()) help().nextStepLvl41();
   // In the hypermarket this also brings the trash help, without which there is no way to empty the machine.
-  if (holdsGoods() && !goodsWanted() && hub().isOpen(indexStore)) fruitPreparation.weightScript[indexStore]->refuse();
+  if (holdsGoods() && !goodsWanted() && hub().isOpen(indexStore))
+    fruitPreparation.weightScript[indexStore]->refuse();
 }
 
 Routine FruitPackage::iePackage(int delay) {

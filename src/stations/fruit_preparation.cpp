@@ -12,7 +12,8 @@ namespace kolvash {
 int FruitPreparation::income(int station, int product) const { return shelf[station].at(product)->income; }
 
 bool FruitPreparation::deskHoldsGoods(int station) const {
-  if (packsWholeOrders(kind(station))) return !listIndexOrderNow.empty() && !packageScript[station]->holdsGoods();
+  if (packsWholeOrders(kind(station)))
+    return !listIndexOrderNow.empty() && !packageScript[station]->holdsGoods();
   return indexOrderNow[station] != -1;
 }
 

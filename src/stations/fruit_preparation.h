@@ -16,7 +16,8 @@ class Timer;
 
 class FruitPreparation : public Component {
 public:
-  FruitPreparation(CoreControllerFruit& hub, const ShopInfo& shop) : coreController(hub), itemContent(shop.stations) {}
+  FruitPreparation(CoreControllerFruit& hub, const ShopInfo& shop)
+      : coreController(hub), itemContent(shop.stations) {}
 
   CoreControllerFruit& coreController;
   const PerStation<StationInfo>& itemContent;

@@ -109,7 +109,9 @@ void VegetablesShelf::tapToDesk() {
   if (checkInOrder()) addToList(0);
 }
 
-bool VegetablesShelf::checkInOrder() const { return std::ranges::count(fruitPreparation.listIndexOrderNow, index) == 0; }
+bool VegetablesShelf::checkInOrder() const {
+  return std::ranges::count(fruitPreparation.listIndexOrderNow, index) == 0;
+}
 
 void KafshShelf::fullShelf() {
   maxVolumeSize.fill(capacity / 3);

@@ -9,7 +9,9 @@ const StationInfo& StationPart::info() const { return fruitPreparation.itemConte
 
 CoreControllerFruit& StationPart::hub() const { return fruitPreparation.coreController; }
 
-AudioSource& StationPart::tool(Tool which, int station) const { return hub().audioManager[station]->tool(which); }
+AudioSource& StationPart::tool(Tool which, int station) const {
+  return hub().audioManager[station]->tool(which);
+}
 
 void StationPart::redraw() const { fruitPreparation.changed[indexStore].raise(); }
 

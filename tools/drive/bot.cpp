@@ -84,7 +84,8 @@ const Object* Bot::chooseOnFront() {
 }
 
 const Object* Bot::mopIfDue() const {
-  if (hub_.radepa->countRadepa < footprintsToMop || !hub_.assistantFruit->btnClean->interactable) return nullptr;
+  if (hub_.radepa->countRadepa < footprintsToMop || !hub_.assistantFruit->btnClean->interactable)
+    return nullptr;
   if (hub_.corePowerup->fastAssistant) {
     const Button& fast = *hub_.corePowerup->FastAssistantButtons[1];
     return fast.interactable ? &fast.object() : nullptr;

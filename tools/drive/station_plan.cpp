@@ -25,14 +25,16 @@ StationPlan::Move press(const Button& button) { return {button.interactable ? &b
 
 }  // namespace
 
-StationPlan::StationPlan(CoreControllerFruit& hub, int station) : hub_(hub), slot_(*hub.fruitPreparation), station_(station) {}
+StationPlan::StationPlan(CoreControllerFruit& hub, int station)
+    : hub_(hub), slot_(*hub.fruitPreparation), station_(station) {}
 
 int StationPlan::nextTurn() const {
   const CustomerFruit& book = *hub_.customerFruit;
   const std::vector<int>& queue = book.indexCustomer[station_];
   int turn = book.currentCustomerIn[station_];
-  while (turn < std::ssize(queue) && (book.customerScriptMainTemp[queue[turn]]->status == CustomerPrefab::Status::Leaving ||
-                                      std::ranges::all_of(book.dataCustomers[queue[turn]].orders, &OrdersData::deliver))) {
+  while (turn < std::ssize(queue) &&
+         (book.customerScriptMainTemp[queue[turn]]->status == CustomerPrefab::Status::Leaving ||
+          std::ranges::all_of(book.dataCustomers[queue[turn]].orders, &OrdersData::deliver))) {
     ++turn;
   }
   return turn;
@@ -42,7 +44,8 @@ int StationPlan::customer() const {
   const CustomerFruit& book = *hub_.customerFruit;
   const std::vector<int>& queue = book.indexCustomer[station_];
   const int turn = nextTurn();
-  return turn < std::ssize(queue) && book.customerScriptMainTemp[queue[turn]]->object().shown() ? queue[turn] : -1;
+  return turn < std::ssize(queue) && book.customerScriptMainTemp[queue[turn]]->object().shown() ? queue[turn]
+                                                                                                : -1;
 }
 
 float StationPlan::patience() const {
@@ -52,17 +55,21 @@ float StationPlan::patience() const {
 
 bool StationPlan::packs(const OrdersData& line) const {
   const FruitPackage& package = *slot_.packageScript[station_];
-  if (packsWholeOrders(package.kind())) return package.holdsGoods() && std::ranges::count(slot_.listIndexOrderNow, line.order) > 0;
+  if (packsWholeOrders(package.kind()))
+    return package.holdsGoods() && std::ranges::count(slot_.listIndexOrderNow, line.order) > 0;
   return package.indexOrderPack == line.order && package.value() == line.orderValue;
 }
 
 int StationPlan::stockFor(const OrdersData& line) const {
   const Shelf& shelf = *slot_.shelf[station_][line.order];
-  return sellsVariants(shelf.kind()) ? static_cast<const KafshShelf&>(shelf).maxVolumeSize[line.orderValue - 1]
-                                     : static_cast<const FruitShelf&>(shelf).maxVolume;
+  return sellsVariants(shelf.kind())
+             ? static_cast<const KafshShelf&>(shelf).maxVolumeSize[line.orderValue - 1]
+             : static_cast<const FruitShelf&>(shelf).maxVolume;
 }
 
-int StationPlan::unitsOf(const OrdersData& line) const { return slot_.kind(station_) == StationKind::Fruit ? line.orderValue : 1; }
+int StationPlan::unitsOf(const OrdersData& line) const {
+  return slot_.kind(station_) == StationKind::Fruit ? line.orderValue : 1;
+}
 
 bool StationPlan::runningLow() const {
   const CustomerFruit& book = *hub_.customerFruit;
@@ -72,9 +79,12 @@ bool StationPlan::runningLow() const {
   for (int turn = first; turn < std::min<int>(first + 2, queue.size()); ++turn) {
     for (const OrdersData& line : book.dataCustomers[queue[turn]].orders) {
       const bool taken = line.deliver || packs(line) || slot_.indexOrderNow[station_] == line.order ||
-                         (packsWholeOrders(slot_.kind(station_)) && std::ranges::count(slot_.listIndexOrderNow, line.order) > 0);
+                         (packsWholeOrders(slot_.kind(station_)) &&
+                          std::ranges::count(slot_.listIndexOrderNow, line.order) > 0);
       if (turn == first && taken) continue;
-      if (stockFor(line) < std::min(unitsOf(line), slot_.shelf[station_][line.order]->capacity / (variants ? 3 : 1))) return true;
+      if (stockFor(line) <
+          std::min(unitsOf(line), slot_.shelf[station_][line.order]->capacity / (variants ? 3 : 1)))
+        return true;
     }
   }
   return false;
@@ -95,7 +105,8 @@ StationPlan::Move StationPlan::work(int customer) const {
   if (state == State::Arriving || slot_.weightScript[station_]->wrapping) return shortly;
 
   if (state == State::Loaded || state == State::Done) {
-    const auto packed = std::ranges::count_if(lines, [&](const OrdersData& line) { return !line.deliver && packs(line); });
+    const auto packed =
+        std::ranges::count_if(lines, [&](const OrdersData& line) { return !line.deliver && packs(line); });
     const bool wanted = whole ? packed == std::ssize(lines) && packed == package.weghitOrderPack : packed > 0;
     if (!wanted) return trash();
     if (state == State::Loaded || book.canServe(station_)) return {&package.collider->object()};

@@ -25,14 +25,19 @@ std::vector<Piece> proteinOnBoard(const FruitWeight& desk) {
     if (desk.needsWork()) return {{goodsSprite(item, "whole", level), {0, 6}, cleaverScale}};
     pieces.push_back({goodsSprite(item, fmt::format("cut{}", units), level), {12, 6}, cleaverScale});
     const bool coldCut = product <= 1;
-    if (coldCut) pieces.push_back({goodsSprite(item, fmt::format("rest{}", units), level), {-46, 2}, cleaverScale * 0.85f, 6});
+    if (coldCut)
+      pieces.push_back(
+          {goodsSprite(item, fmt::format("rest{}", units), level), {-46, 2}, cleaverScale * 0.85f, 6});
     return pieces;
   }
   const float chops = desk.stepChop;
-  if (desk.needsWork()) pieces.push_back({goodsSprite(item, "whole", level), {-chops * 22, 4}, {1.6f - chops * 0.17f, 1.6f - chops * 0.08f}});
+  if (desk.needsWork())
+    pieces.push_back(
+        {goodsSprite(item, "whole", level), {-chops * 22, 4}, {1.6f - chops * 0.17f, 1.6f - chops * 0.08f}});
   for (int i = 0; i < desk.stepChop; ++i) {
     const float x = desk.needsWork() ? 124 - 30.f * i : 92 - 46.f * i;
-    pieces.push_back({goodsSprite(item, "slice", level), {x, i % 2 ? 8.f : -8.f}, {1.35f, 1.35f}, i % 2 ? 8.f : -6.f});
+    pieces.push_back(
+        {goodsSprite(item, "slice", level), {x, i % 2 ? 8.f : -8.f}, {1.35f, 1.35f}, i % 2 ? 8.f : -6.f});
   }
   return pieces;
 }
@@ -48,15 +53,18 @@ std::vector<Piece> goodsOnDesk(const FruitWeight& desk) {
   for (int i = 0; i < desk.landed; ++i) {
     const int product = listed ? slot.listIndexOrderNow[i] : slot.indexOrderNow[desk.indexStore];
     const int level = listed ? slot.listLevelOrderNow[i] : slot.levelOrderNow[desk.indexStore];
-    pieces.push_back({desk.stepPoshak > 0 ? goodsSprite(desk.info().products[product], fmt::format("fold{}", desk.stepPoshak), level, colour)
+    pieces.push_back({desk.stepPoshak > 0 ? goodsSprite(desk.info().products[product],
+                                                        fmt::format("fold{}", desk.stepPoshak), level, colour)
                                           : unitSprite(desk.info(), product, level, colour, i),
-                      look.deskPlaces[i], {look.deskScale, look.deskScale}});
+                      look.deskPlaces[i],
+                      {look.deskScale, look.deskScale}});
   }
   return pieces;
 }
 
 /// A tool with a resting clip and a stroke, each of which moves its "blade".
-Skeleton& addTool(Object& holder, std::string_view sprite, const std::string& rest, Clip resting, Clip stroke) {
+Skeleton& addTool(Object& holder, std::string_view sprite, const std::string& rest, Clip resting,
+                  Clip stroke) {
   addImage(holder, "blade", sprite);
   auto clips = std::make_shared<ClipSet>();
   clips->emplace(rest, std::move(resting.loop()));
@@ -74,9 +82,11 @@ void addCleaver(Object& tools, FruitWeight& desk) {
   Object& marker = set.addChild("marker");
   DetectEnter& zones = marker.add<DetectEnter>(Vec2{1, 40});
   for (int zone = 0; zone < 3; ++zone) {
-    addImage(marks, fmt::format("mark{}", zone), fmt::format("station/cut-mark/{}", 3 - zone), {(zone - 1) * quarterWidth, -72});
+    addImage(marks, fmt::format("mark{}", zone), fmt::format("station/cut-mark/{}", 3 - zone),
+             {(zone - 1) * quarterWidth, -72});
     constexpr float sideWidth = (CutMove::trackLength - centreZoneWidth) / 2;
-    Object& area = set.addChild(DetectEnter::zoneTags[zone], {(zone - 1) * (centreZoneWidth + sideWidth) / 2, 0});
+    Object& area =
+        set.addChild(DetectEnter::zoneTags[zone], {(zone - 1) * (centreZoneWidth + sideWidth) / 2, 0});
     area.tag = area.name;
     Collider& collider = area.add<Collider>(Vec2{zone == 1 ? centreZoneWidth : sideWidth, 100});
     collider.tappable = false;
@@ -92,7 +102,8 @@ void addCleaver(Object& tools, FruitWeight& desk) {
   sweep.sprite = {game.sprite("station/marker/good"), game.sprite("station/marker/bad")};
   desk.satorCutAnim = addTool(marker.addChild("tool", {0, 124}), "station/cleaver", "satoor",
                               Clip().y("blade", {{0, 0}, {0.5f, 5}, {1, 0}}),
-                              Clip().y("blade", {{0, 0}, {0.1f, -110, Ease::In}, {0.2f, -110}, {0.45f, 0}})
+                              Clip()
+                                  .y("blade", {{0, 0}, {0.1f, -110, Ease::In}, {0.2f, -110}, {0.45f, 0}})
                                   .rotate("blade", {{0, -14}, {0.1f, 4}, {0.45f, 0}}));
   redrawOn(set, desk.fruitPreparation.changed[0], [&desk, &marks, &line = sweep.spr->object()] {
     marks.setShown(desk.needsWork());
@@ -104,11 +115,13 @@ void addProteinTools(Object& tools, FruitWeight& desk) {
   addCleaver(tools, desk);
   Object& knife = tools.addChild("knife").hide();
   desk.objChop = knife;
-  desk.knifeChopAnim = addTool(knife, "station/knife", "chagho", Clip().rotate("blade", {{0, -20}, {0.6f, -25}, {1.2f, -20}}),
-                               Clip().rotate("blade", {{0, -26}, {0.07f, 16, Ease::In}, {0.14f, 16}, {0.3f, -20}}));
+  desk.knifeChopAnim =
+      addTool(knife, "station/knife", "chagho", Clip().rotate("blade", {{0, -20}, {0.6f, -25}, {1.2f, -20}}),
+              Clip().rotate("blade", {{0, -26}, {0.07f, 16, Ease::In}, {0.14f, 16}, {0.3f, -20}}));
   // Out of use, both lie beside the board.
   Object& spareKnife = addImage(tools, "spareKnife", "station/knife", {226, -56}).object().setScale(0.8f);
-  Object& spareCleaver = addImage(tools, "spareCleaver", "station/cleaver", {300, 28}).object().setScale(0.8f);
+  Object& spareCleaver =
+      addImage(tools, "spareCleaver", "station/cleaver", {300, 28}).object().setScale(0.8f);
   spareKnife.rotation = -96;
   spareCleaver.rotation = -72;
   redrawOn(tools, desk.fruitPreparation.changed[0], [&desk, &knife, &spareKnife, &spareCleaver] {
@@ -130,13 +143,19 @@ void addNewspaper(Object& table, FruitWeight& desk) {
 
   Animator& wrap = table.add<Animator>();
   wrap.decorative = true;
-  wrap.add("newspaperIdle", Clip().scaleX("paper", {{0, 1}}).alpha("paper", {{0, 1}}).scaleX("goods", {{0, 1}}).alpha("cone", {{0, 0}}));
-  wrap.add("newspaper", Clip().scaleX("paper", {{0, 1}, {0.15f, 1.08f}, {0.5f, 0.3f}})
+  wrap.add("newspaperIdle", Clip()
+                                .scaleX("paper", {{0, 1}})
+                                .alpha("paper", {{0, 1}})
+                                .scaleX("goods", {{0, 1}})
+                                .alpha("cone", {{0, 0}}));
+  wrap.add("newspaper", Clip()
+                            .scaleX("paper", {{0, 1}, {0.15f, 1.08f}, {0.5f, 0.3f}})
                             .alpha("paper", {{0.4f, 1}, {0.55f, 0}})
                             .scaleX("goods", {{0.15f, 1}, {0.5f, 0.5f}})
                             .alpha("cone", {{0.35f, 0}, {0.5f, 1}}));
   desk.animRozname = wrap;
-  redrawOn(table, desk.fruitPreparation.changed[1], [&desk, &paper] { paper.setShown(desk.fruitPreparation.deskHoldsGoods(1)); });
+  redrawOn(table, desk.fruitPreparation.changed[1],
+           [&desk, &paper] { paper.setShown(desk.fruitPreparation.deskHoldsGoods(1)); });
 }
 
 void addSizeTag(Object& table, FruitWeight& desk) {
@@ -165,7 +184,8 @@ void addFlyers(Object& view, FruitWeight& desk) {
     preparation.movers[desk.indexStore].push_back(&mover);
     redrawOn(view, preparation.changed[desk.indexStore], [&mover, &image, i] {
       if (!image.object().setShown(mover.enabled()).shown()) return;
-      image.setSprite(unitSprite(mover.info(), mover.cargo.product, mover.cargo.level, mover.cargo.colorOrSize, i));
+      image.setSprite(
+          unitSprite(mover.info(), mover.cargo.product, mover.cargo.level, mover.cargo.colorOrSize, i));
     });
   }
 }
@@ -175,11 +195,16 @@ void addGoods(Object& table, FruitWeight& desk) {
   const Pile pile(pieces, FruitWeight::workSteps);
   Animator& bounce = pieces.add<Animator>();
   bounce.decorative = true;
-  bounce.add("bounce", Clip().scaleX("", {{0, 1.12f}, {0.2f, 1, Ease::Overshoot}}).scaleY("", {{0, 0.86f}, {0.2f, 1, Ease::Overshoot}}));
+  bounce.add("bounce", Clip()
+                           .scaleX("", {{0, 1.12f}, {0.2f, 1, Ease::Overshoot}})
+                           .scaleY("", {{0, 0.86f}, {0.2f, 1, Ease::Overshoot}}));
   keep(table, desk.touched.subscribe([&bounce] { bounce.play("bounce"); }));
 
   // Tells that the next press sends the goods on.
-  Object& ready = addImage(table, "ready", kit::toned("ui/round", kit::Tone::Green), {lookOf(desk.kind()).deskSize.x / 2 - 14, -50}).object().setScale(0.66f);
+  Object& ready = addImage(table, "ready", kit::toned("ui/round", kit::Tone::Green),
+                           {lookOf(desk.kind()).deskSize.x / 2 - 14, -50})
+                      .object()
+                      .setScale(0.66f);
   kit::addIcon(ready, "icon", "icon/check", {0, 2}, 52);
   kit::pulse(ready).order = orders::Tools;
   redrawOn(table, desk.fruitPreparation.changed[desk.indexStore], [&desk, pile, &ready] {
@@ -191,15 +216,17 @@ void addGoods(Object& table, FruitWeight& desk) {
 }  // namespace
 
 void addDesk(Object& view, FruitPreparation& preparation, int station) {
-  static constexpr void (FruitWeight::*actions[])() = {&FruitWeight::checkProtein, &FruitWeight::checkTanagholat, &FruitWeight::check,
-      &FruitWeight::checkVegetables, &FruitWeight::checkKafsh, &FruitWeight::checkPoshak};
+  static constexpr void (FruitWeight::*actions[])() = {
+      &FruitWeight::checkProtein,    &FruitWeight::checkTanagholat, &FruitWeight::check,
+      &FruitWeight::checkVegetables, &FruitWeight::checkKafsh,      &FruitWeight::checkPoshak};
   FruitWeight& desk = *preparation.weightScript[station];
   const StationKind kind = desk.kind();
   const StationLook& look = lookOf(kind);
   Object& table = addImage(view, "desk", look.sprite("desk"), look.desk).object();
   table.order = orders::Desk;
   desk.initPos = look.desk;
-  desk.btn = table.add<Button>(look.deskSize, [&desk, action = actions[static_cast<int>(kind)]] { (desk.*action)(); });
+  desk.btn = table.add<Button>(look.deskSize,
+                               [&desk, action = actions[static_cast<int>(kind)]] { (desk.*action)(); });
   desk.btn->interactable = false;
   desk.btn->disabledTint = {};
   desk.btn->pressedScale = 0.98f;
@@ -208,7 +235,8 @@ void addDesk(Object& view, FruitPreparation& preparation, int station) {
   addGoods(table, desk);
   if (kind == StationKind::Shoes) addSizeTag(table, desk);
   if (kind == StationKind::Fruit) {
-    desk.txtFruitWeight = addLabel(table, "weight", "0g", {0, -40}, {.size = 34, .color = Color::hex(0x9bf07a)});
+    desk.txtFruitWeight =
+        addLabel(table, "weight", "0g", {0, -40}, {.size = 34, .color = Color::hex(0x9bf07a)});
   }
   if (kind == StationKind::Protein) {
     Object& tools = view.addChild("tools", look.desk);
@@ -216,7 +244,9 @@ void addDesk(Object& view, FruitPreparation& preparation, int station) {
     addProteinTools(tools, desk);
   }
 
-  Object& wrong = addImage(view, "wrong", kit::toned("ui/round", kit::Tone::Red), look.desk + Vec2{0, 30}).object().setScale(1.3f);
+  Object& wrong = addImage(view, "wrong", kit::toned("ui/round", kit::Tone::Red), look.desk + Vec2{0, 30})
+                      .object()
+                      .setScale(1.3f);
   kit::addIcon(wrong, "icon", "icon/cross", {0, 2}, 50);
   wrong.order = orders::Popups;
   desk.objWrong = kit::popOnShow(wrong).hide();

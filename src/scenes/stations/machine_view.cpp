@@ -25,13 +25,18 @@ std::vector<Piece> goodsInPackage(const FruitPackage& package) {
   const int product = package.indexOrderPack, level = package.levelOrderPack, count = package.weghitOrderPack;
   switch (package.kind()) {
     case StationKind::Protein:
-      if (!FruitWeight::takesCleaver(product)) return {{goodsSprite(info.products[product], "chopped", level), {0, -2}, {0.8f, 0.8f}}};
-      return {{goodsSprite(info.products[product], fmt::format("cut{}", count), level), {(4 - count) * 7.f, -3}, {0.85f, 0.85f}}};
+      if (!FruitWeight::takesCleaver(product))
+        return {{goodsSprite(info.products[product], "chopped", level), {0, -2}, {0.8f, 0.8f}}};
+      return {{goodsSprite(info.products[product], fmt::format("cut{}", count), level),
+               {(4 - count) * 7.f, -3},
+               {0.85f, 0.85f}}};
     case StationKind::Shoes:
       if (package.state() == State::Done) return {};
       return {{unitSprite(info, product, level), {0, 8}, {0.8f, 0.8f}}};
     case StationKind::Clothes:
-      return {{goodsSprite(info.products[product], "fold5", level, package.colorOrSizePack), {0, 6}, {0.9f, 0.9f}}};
+      return {{goodsSprite(info.products[product], "fold5", level, package.colorOrSizePack),
+               {0, 6},
+               {0.9f, 0.9f}}};
     default: break;
   }
   const FruitPreparation& slot = package.fruitPreparation;
@@ -39,19 +44,22 @@ std::vector<Piece> goodsInPackage(const FruitPackage& package) {
   for (int i = 0; i < count; ++i) {
     const float side = i - (count - 1) / 2.f;
     if (package.kind() == StationKind::Fruit) {
-      pieces.push_back({unitSprite(info, product, level, 0, i), {side * 25, i % 2 ? 2.f : -8.f}, {0.62f, 0.62f}});
+      pieces.push_back(
+          {unitSprite(info, product, level, 0, i), {side * 25, i % 2 ? 2.f : -8.f}, {0.62f, 0.62f}});
       continue;
     }
     const std::string sprite = unitSprite(info, slot.listIndexOrderNow[i], slot.listLevelOrderNow[i]);
-    pieces.push_back(package.kind() == StationKind::Vegetables ? Piece{sprite, {side * 20, 26}, {0.72f, 0.72f}, side * -18}
-                                                               : Piece{sprite, {side * 38, 12}, {0.64f, 0.64f}, side * -6});
+    pieces.push_back(package.kind() == StationKind::Vegetables
+                         ? Piece{sprite, {side * 20, 26}, {0.72f, 0.72f}, side * -18}
+                         : Piece{sprite, {side * 38, 12}, {0.64f, 0.64f}, side * -6});
   }
   return pieces;
 }
 
 void addClips(Animator& animator) {
   Keys pressing{{0, hinge.y}, {0.22f, hinge.y - travel, Ease::In}};
-  for (int beat = 1; beat <= 32; ++beat) pressing.push_back({0.22f + beat * 0.2f, hinge.y - travel + beat % 2 * 3});
+  for (int beat = 1; beat <= 32; ++beat)
+    pressing.push_back({0.22f + beat * 0.2f, hinge.y - travel + beat % 2 * 3});
   const Clip down = Clip().y("head", pressing);
   const Clip up = Clip().y("head", {{0, hinge.y - travel}, {0.25f, hinge.y, Ease::Overshoot}});
   animator.add("PressDown", down).add("PressUp", up).add("Mangene", down).add("Mangeneup", up);
@@ -66,8 +74,11 @@ Object& addSteam(Object& machine) {
   for (int i = 0; i < 4; ++i) {
     const float side = i % 2 ? 1 : -1, time = 0.8f + 0.17f * i;
     animate(addImage(steam, fmt::format("puff{}", i), "station/puff").object(),
-            Clip().loop().move("", {{0, {side * 62, 0}}, {time, {side * (84 + 7 * i), 62}, Ease::Out}})
-                .scale("", {{0, 0.3f}, {time, 1}}).alpha("", {{0, 0}, {0.15f, 0.9f}, {time, 0}}));
+            Clip()
+                .loop()
+                .move("", {{0, {side * 62, 0}}, {time, {side * (84 + 7 * i), 62}, Ease::Out}})
+                .scale("", {{0, 0.3f}, {time, 1}})
+                .alpha("", {{0, 0}, {0.15f, 0.9f}, {time, 0}}));
   }
   return steam;
 }
@@ -108,7 +119,9 @@ void addMachine(Object& view, FruitPreparation& preparation, int station) {
   Object& steam = addSteam(machine);
 
   // Tells that the machine waits for a tap.
-  Object& prompt = addImage(machine, "prompt", kit::toned("ui/round", kit::Tone::Green), frontPanel).object().setScale(0.8f);
+  Object& prompt = addImage(machine, "prompt", kit::toned("ui/round", kit::Tone::Green), frontPanel)
+                       .object()
+                       .setScale(0.8f);
   Image& promptIcon = kit::addIcon(prompt, "icon", "icon/play", {0, 2}, 50);
   kit::pulse(prompt, 0.09f, 0.8f).order = orders::Tools;
 

@@ -46,7 +46,8 @@ struct Spot {
 
 /// Unit 0 is in front, and is the last to be taken.
 Spot spotOf(StationKind kind, int unit, int capacity) {
-  static constexpr Vec2 heap[] = {{0, 50}, {-41, 53}, {41, 53}, {-20, 80}, {21, 80}, {-44, 88}, {44, 88}, {0, 101}};
+  static constexpr Vec2 heap[] = {{0, 50},  {-41, 53}, {41, 53}, {-20, 80},
+                                  {21, 80}, {-44, 88}, {44, 88}, {0, 101}};
   static constexpr Spot fan[] = {{{0, 70}}, {{-17, 73}, 12}, {{17, 73}, -12}, {{-9, 83}, 6}, {{9, 83}, -6}};
   const float share = unit / std::max(capacity - 1.f, 1.f);
   switch (kind) {
@@ -76,8 +77,9 @@ void addStock(Object& cell, FruitShelf& shelf, bool tappable) {
   for (int i = shelf.capacity - 1; i >= 0; --i) {
     Spot spot = spotOf(shelf.kind(), i, shelf.capacity);
     spot.at.y += grid.floor();
-    units[i] = &addUnit(cell, fmt::format("unit{}", i), unitSprite(shelf.info(), shelf.index, shelf.level, 0, i), spot,
-                        lookOf(shelf.kind()).shelfScale);
+    units[i] =
+        &addUnit(cell, fmt::format("unit{}", i), unitSprite(shelf.info(), shelf.index, shelf.level, 0, i),
+                 spot, lookOf(shelf.kind()).shelfScale);
   }
   if (tappable) {
     shelf.btn = addShelfButton(cell, grid.cell, [&shelf] {
@@ -109,7 +111,9 @@ void addSizeButtons(Object& cell, KafshShelf& shelf) {
   sizes.order = orders::Popups;
   kit::addCard(sizes, "card", {0, -2}, {216, 84});
   for (int size = 1; size <= 3; ++size) {
-    Object& object = addImage(sizes, fmt::format("size{}", size), fmt::format("station/size/{}", size), {(size - 2) * 66.f, 0}).object();
+    Object& object = addImage(sizes, fmt::format("size{}", size), fmt::format("station/size/{}", size),
+                              {(size - 2) * 66.f, 0})
+                         .object();
     addLabel(object, "number", shape(shelf.item().sizes.at(size - 1)), {0, 1}, kit::bodyText(30));
     shelf.btns[size - 1] = addShelfButton(object, {66, 72}, [&shelf, size] { shelf.SelectSize(size); });
   }
@@ -121,12 +125,14 @@ void addSizeButtons(Object& cell, KafshShelf& shelf) {
 }
 
 void addShoes(Object& cell, KafshShelf& shelf, bool tappable) {
-  addUnit(cell, "pair", unitSprite(shelf.info(), shelf.index, shelf.level), {{-32, -2}}, lookOf(shelf.kind()).shelfScale);
+  addUnit(cell, "pair", unitSprite(shelf.info(), shelf.index, shelf.level), {{-32, -2}},
+          lookOf(shelf.kind()).shelfScale);
   VariantUnits boxes;
   for (int v = 0; v < 3; ++v) {
     for (int i = 0; i < shelf.capacity / 3; ++i) {
-      boxes[v].push_back(&addUnit(cell, fmt::format("box{}-{}", v + 1, i), fmt::format("station/stock/{}", v + 1),
-                                  {{36 + 20.f * v, -30 + 16.f * i}}, 1));
+      boxes[v].push_back(&addUnit(cell, fmt::format("box{}-{}", v + 1, i),
+                                  fmt::format("station/stock/{}", v + 1), {{36 + 20.f * v, -30 + 16.f * i}},
+                                  1));
     }
   }
   if (tappable) {
@@ -145,7 +151,8 @@ void addClothes(Object& cell, KafshShelf& shelf, bool tappable) {
     Object& hook = cell.addChild(fmt::format("colour{}", colour), {(colour - 2) * 62.f, 0});
     addImage(hook, "hanger", "station/hanger", {0, 55});
     for (int i = 0; i < shelf.capacity / 3; ++i) {
-      garments[colour - 1].push_back(&addUnit(hook, fmt::format("unit{}", i), unitSprite(shelf.info(), shelf.index, shelf.level, colour),
+      garments[colour - 1].push_back(&addUnit(hook, fmt::format("unit{}", i),
+                                              unitSprite(shelf.info(), shelf.index, shelf.level, colour),
                                               {{0, 2 - 10.f * i}}, lookOf(shelf.kind()).shelfScale));
     }
     if (!tappable) continue;

@@ -48,11 +48,16 @@ Route mopRoute(const FrontPlaces& front, const std::vector<float>& time, bool hy
     route.to(slot0, time[0]).stay(time[1]).along(slot5, slot6, slot11, time[2]).stay(time[3] + time[4]);
     return route.along(slot6, slot5, slot0, time[5]).stay(time[6]).to(front.assistantRest, time[7]);
   }
-  route.to(slot6, time[0]).stay(time[1]).to(slot11, time[2]).stay(time[3]).along(slot6, slot5, slot0, time[4]);
+  route.to(slot6, time[0])
+      .stay(time[1])
+      .to(slot11, time[2])
+      .stay(time[3])
+      .along(slot6, slot5, slot0, time[4]);
   return route.stay(time[5]).to(slot5, time[6]).stay(time[7]).to(front.assistantRest, time[8]);
 }
 
-AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 rest, float scale, const std::string& errand, const Route& route) {
+AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 rest, float scale,
+                          const std::string& errand, const Route& route) {
   Object& root = parent.addChild("assistant", rest).setScale(scale);
   root.sortingGroup = true;
   Object& body = root.addChild("body");
@@ -60,30 +65,36 @@ AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 r
   animator.decorative = true;
   animator.add(AssistantFruit::animationIdle, Route(rest).clip());
   animator.add(errand, route.clip()).add(errand + "Tiz", route.clip().faster(assistant.assisNesabat));
-  const AssistantFigure figure{root, animator, buildAssistantFigure(body, "front", assistant.id - 1, Facing::Front),
+  const AssistantFigure figure{root, animator,
+                               buildAssistantFigure(body, "front", assistant.id - 1, Facing::Front),
                                buildAssistantFigure(body, "back", assistant.id - 1, Facing::Back)};
   figure.back->object().hide();
   return figure;
 }
 
 /// A hidden button that bears the face of the assistant who will do the job.
-Button& addErrandButton(Object& parent, std::string name, std::string_view icon, Vec2 at, kit::Tone tone, const AssistantInfo& assistant, Button::Action action) {
+Button& addErrandButton(Object& parent, std::string name, std::string_view icon, Vec2 at, kit::Tone tone,
+                        const AssistantInfo& assistant, Button::Action action) {
   const auto button = kit::addRoundButton(parent, std::move(name), icon, at, tone, std::move(action));
-  kit::addIcon(button.object, "who", fmt::format("figures/assistant/{}/portrait", assistant.id - 1), {38, -20}, 46);
+  kit::addIcon(button.object, "who", fmt::format("figures/assistant/{}/portrait", assistant.id - 1),
+               {38, -20}, 46);
   button.object.hide().order = orders::Buttons;
   return button.button;
 }
 
 void addChocolate(Object& view, Corepowerup& powerups, int station) {
-  const auto button = kit::addRoundButton(view, "btnShokolat", "icon/chocolate", chocolateButton, kit::Tone::Plum,
-                                          [&powerups, station] { powerups.btnShokolat(station); });
+  const auto button =
+      kit::addRoundButton(view, "btnShokolat", "icon/chocolate", chocolateButton, kit::Tone::Plum,
+                          [&powerups, station] { powerups.btnShokolat(station); });
   button.object.hide().order = orders::Buttons;
   ShokolatPowerUp& chocolate = button.object.add<ShokolatPowerUp>();
   chocolate.btnShokolat = button.button;
   chocolate.objTedad = kit::addPlate(button.object, "count", kit::ink, {30, -28}, {42, 30}).object();
   chocolate.txtTedad = addLabel(*chocolate.objTedad, "number", "", {}, {.size = 22, .color = kit::white});
   Object& add = button.object.addChild("btnAdd");
-  kit::addIcon(addImage(add, "badge", kit::toned("ui/round", kit::Tone::Green), {30, -26}).object().setScale(0.48f), "icon", "icon/plus", {0, 2}, 54);
+  kit::addIcon(
+      addImage(add, "badge", kit::toned("ui/round", kit::Tone::Green), {30, -26}).object().setScale(0.48f),
+      "icon", "icon/plus", {0, 2}, 54);
   chocolate.objBtnAdd = add.add<Button>(button.button.size);
   powerups.shokolatPowerup[station] = chocolate;
   powerups.shokolatButtons[station] = button.button;
@@ -91,7 +102,8 @@ void addChocolate(Object& view, Corepowerup& powerups, int station) {
 
   Object& hearts = kit::addBurst(view, "hearts", {-460, -10}, 130, "icon/heart", kit::white).hide();
   hearts.order = orders::Popups;
-  keep(view, powerups.cheered.subscribe([&hearts, station](int cheered) { hearts.hide().setShown(cheered == station); }));
+  keep(view, powerups.cheered.subscribe(
+                 [&hearts, station](int cheered) { hearts.hide().setShown(cheered == station); }));
   // A burst starts over whenever it is shown, which a reopened view must not do.
   keep(view, powerups.coreController.fruitPreparation->changed[station].subscribe([&hearts, &view] {
     if (!view.shown()) hearts.hide();
@@ -104,9 +116,11 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
   const AssistantInfo& chosen = chosenAssistant(root.game());
   AssistantFruit& assistant = root.add<AssistantFruit>(hub, chosen);
   hub.assistantFruit = assistant;
-  assistant.assistantCharachter = addFigure(*front.floor, chosen, front.assistantRest, 0.6f, AssistantFruit::animationCleanName,
-                                            mopRoute(front, chosen.cleanStepTime, hub.shopIndex == 0));
-  assistant.btnClean = addErrandButton(root, "btnClean", "icon/mop", cornerButton, kit::Tone::Turquoise, chosen, [&assistant] { assistant.clean(); });
+  assistant.assistantCharachter =
+      addFigure(*front.floor, chosen, front.assistantRest, 0.6f, AssistantFruit::animationCleanName,
+                mopRoute(front, chosen.cleanStepTime, hub.shopIndex == 0));
+  assistant.btnClean = addErrandButton(root, "btnClean", "icon/mop", cornerButton, kit::Tone::Turquoise,
+                                       chosen, [&assistant] { assistant.clean(); });
   hub.mainRef->hiddenAtFinish.push_back(&assistant.btnClean->object());
 
   const std::vector<float>& time = chosen.fullStepTime;
@@ -114,10 +128,12 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
   refill.to({330, counterRest.y}, time[0]).to({190, counterRest.y}, time[1]).to(counterRest, time[2]);
   for (const int station : {0, 1}) {
     Object& view = *hub.mainRef->panels[station];
-    assistant.assistantInternal[station] = addFigure(view, chosen, counterRest, 0.86f, AssistantFruit::animationInFull, refill);
+    assistant.assistantInternal[station] =
+        addFigure(view, chosen, counterRest, 0.86f, AssistantFruit::animationInFull, refill);
     assistant.assistantInternal[station].root->order = orders::Assistant;
-    hub.fruitPreparation->btnFullShelf[station] = addErrandButton(view, "btnFullShelf", "icon/refill", refillButton, kit::Tone::Green, chosen,
-                                                                  [&assistant, station] { assistant.fullShelfFruit(station); });
+    hub.fruitPreparation->btnFullShelf[station] =
+        addErrandButton(view, "btnFullShelf", "icon/refill", refillButton, kit::Tone::Green, chosen,
+                        [&assistant, station] { assistant.fullShelfFruit(station); });
   }
 }
 
@@ -127,8 +143,9 @@ void addPowerups(CoreControllerFruit& hub, Object& root) {
   AssistantFruit& assistant = *hub.assistantFruit;
   for (const int i : {0, 1}) {
     addChocolate(*hub.mainRef->panels[i], powerups, i);
-    Button& fast = addErrandButton(root, i == 0 ? "btnFastStation" : "btnFastFront", "icon/fast-assistant", i == 0 ? refillButton : cornerButton,
-                                   kit::Tone::Saffron, assistant.assistant, [&assistant] { assistant.assistantFast(); });
+    Button& fast = addErrandButton(root, i == 0 ? "btnFastStation" : "btnFastFront", "icon/fast-assistant",
+                                   i == 0 ? refillButton : cornerButton, kit::Tone::Saffron,
+                                   assistant.assistant, [&assistant] { assistant.assistantFast(); });
     powerups.FastAssistantButtons[i] = fast;
     hub.mainRef->hiddenAtFinish.push_back(&fast.object());
   }

@@ -12,7 +12,19 @@ namespace kolvash::stations {
 
 /// The drawing orders within a station's view. The customer stands at 10.
 namespace orders {
-enum : int { Room = 0, Shelves = 5, Assistant = 15, Counter = 20, Desk = 22, Package = 23, MachineHead = 24, Tools = 26, Flights = 30, Popups = 32, Buttons = 40 };
+enum : int {
+  Room = 0,
+  Shelves = 5,
+  Assistant = 15,
+  Counter = 20,
+  Desk = 22,
+  Package = 23,
+  MachineHead = 24,
+  Tools = 26,
+  Flights = 30,
+  Popups = 32,
+  Buttons = 40
+};
 }  // namespace orders
 
 /// The tutorials' hand points at fixed places, and these lie under it.
@@ -28,7 +40,9 @@ struct StationLook {
   /// Where units lie on the desk, from its middle.
   std::vector<Vec2> deskPlaces;
 
-  std::string sprite(std::string_view part) const { return "station/" + std::string(id) + "/" + std::string(part); }
+  std::string sprite(std::string_view part) const {
+    return "station/" + std::string(id) + "/" + std::string(part);
+  }
 };
 
 const StationLook& lookOf(StationKind kind);

@@ -54,7 +54,8 @@ void addMirror(Object& place, FruitPreparation& preparation, int station) {
   const Rect frame = place.game().sprite(lookOf(preparation.kind(station)).sprite("shelves"))->frame;
   const float scale = std::min(410 / frame.size().x, 220 / frame.size().y);
   // It stands on the foot of its area.
-  Object& mirror = place.addChild("mirror", {-frame.centre().x * scale, -110 - frame.min.y * scale}).setScale(scale);
+  Object& mirror =
+      place.addChild("mirror", {-frame.centre().x * scale, -110 - frame.min.y * scale}).setScale(scale);
   addShelves(mirror, preparation, station, false);
 }
 
@@ -63,7 +64,8 @@ void addMirror(Object& place, FruitPreparation& preparation, int station) {
 void buildStations(CoreControllerFruit& hub, Object& root, const FrontPlaces& front) {
   Object& stations = root.addChild("Stations");
   stations.layer = layers::Interface;
-  FruitPreparation& preparation = stations.add<FruitPreparation>(hub, root.game().service<Catalog>().shops().at(hub.shopIndex));
+  FruitPreparation& preparation =
+      stations.add<FruitPreparation>(hub, root.game().service<Catalog>().shops().at(hub.shopIndex));
   hub.fruitPreparation = preparation;
   for (const int station : {0, 1}) {
     addRules(stations.addChild("Station" + std::to_string(station)), preparation, station);
