@@ -1,0 +1,44 @@
+// The series of daily missions: the change of day, the badge, the panel and the day's bonus.
+#pragma once
+
+#include "engine/button.h"
+#include "platform/clock.h"
+#include "progression/achivment_prefab.h"
+
+namespace kolvash {
+
+class DailyAchivmentManager : public Component {
+public:
+  std::vector<DailyAchivments> dailyAchivments;
+  Ref<UIController> uiController;
+  GoalList list;
+  Ref<Object> lblNew;
+  /// Shown once the day's bonus is taken.
+  Ref<Object> imgTik;
+  Ref<Object> panelDailyTask;
+  Ref<Button> btnGetGiftDay;
+  Ref<Label> txtDay, txtCoinDay, txtGemDay;
+
+  void OpenPanel();
+  /// Refreshes the badge.
+  void CheckDayTasks();
+  /// Refreshes the day's bonus.
+  void CheckDailyTask();
+  void GetGiftDay();
+  void DeletePrefsYesterDay(int day);
+
+protected:
+  void start() override;
+
+private:
+  /// 1 to 90, or 91 once the series is over.
+  int day() const;
+  /// Null once the series is over.
+  const DailyAchivments* today() const;
+  void changeDayIfDue(Moment now);
+  int nextDay() const;
+  bool allCollected(const DailyAchivments& entry) const;
+  void showEndOfMissions(int lastDay);
+};
+
+}  // namespace kolvash
