@@ -23,6 +23,13 @@ void addSettings(CLI::App& app, Settings& settings) {
   app.add_option("--support-mail", settings.supportMail, "Where support mail goes");
   app.add_option("--instagram", settings.instagramAccount, "The game's Instagram account");
   app.add_option("--telegram", settings.telegramAccount, "The game's Telegram account");
+  app.add_option("--ad-application", settings.ads.application, "The game's name at the ad network");
+  app.add_option("--ad-life", settings.ads.lifeReward, "The placement of the life video");
+  app.add_option("--ad-spin", settings.ads.freespin, "The placement of the wheel's video");
+  app.add_option("--ad-full", settings.ads.fullMain, "The placement of the full-screen ad");
+  app.add_option("--ad-native", settings.ads.nativeMain, "The placement of the home view's ad");
+  app.add_option("--ad-gift", settings.ads.finishreward, "The placement of the finish gift's video");
+  app.add_option("--ad-forced", settings.ads.forcedVideos, "The placement of the video after a win");
   app.add_flag("--console", settings.console,
                "Put the log console and the development tools into the scenes");
 }

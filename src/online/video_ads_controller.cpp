@@ -30,7 +30,9 @@ void VideoAdsController::start() {
     prepareVideo(ids().freespin);
     network->prepareInterstitial(ids().fullMain);
     network->setListener(ids().fullMain, {logFailure});
-    if (panelNative) panelNative->hide();
+  }
+  if (panelNative) {
+    panelNative->hide();
     loadNative();
   }
   if (isCore) {

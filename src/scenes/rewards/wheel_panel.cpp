@@ -1,0 +1,157 @@
+// The wheel of fortune on its stand, with its lights, its pointer and the guide beside it.
+#include <numbers>
+
+#include "online/video_ads_controller.h"
+#include "progression/wheel_fortune_script.h"
+#include "scenes/figures/figures.h"
+#include "scenes/kit/kit.h"
+#include "scenes/rewards/rewards.h"
+#include "shell/ui_controller.h"
+
+namespace kolvash {
+namespace {
+
+using namespace kit;
+
+constexpr float bayAngle = 360.f / wheelPrizeCount;
+constexpr int bulbCount = 16;
+constexpr Vec2 wheelAt{-240, 12};
+constexpr float sideX = 350;
+
+/// Makes the pointer flick over the pegs and the bulbs chase the disc.
+class WheelMotion : public Component {
+public:
+  Ref<WheelFortuneScript> wheel;
+  Ref<Object> pointer;
+  std::vector<Object*> lights;
+
+protected:
+  void update() override {
+    const float angle = wheel->objWheel->rotation + bayAngle / 2;
+    const int bay = static_cast<int>(angle / bayAngle);
+    if (wheel->spinning() && bay == lastBay_ + 1) {
+      game().playSound("ui/tick");
+      flick_ = 26;
+    }
+    lastBay_ = bay;
+    flick_ = std::max(0.f, flick_ - 170 * game().deltaTime());
+    pointer->rotation = -flick_;
+
+    const bool resting = wheel->objDeactive->shown();
+    const int beat = static_cast<int>(game().unscaledTime() * (wheel->objWinner->shown() ? 5 : 2));
+    for (int i = 0; i < bulbCount; ++i) {
+      lights[i]->setShown(wheel->spinning() ? (i + bay) % 4 == 0 : !resting && (i + beat) % 2 == 0);
+    }
+  }
+
+  // A panel that is opened again doesn't cheer for an old prize.
+  void onEnable() override { wheel->objWinner->hide(); }
+
+private:
+  int lastBay_ = 0;
+  float flick_ = 0;
+};
+
+void addPrizes(WheelFortuneScript& wheel) {
+  Game& game = wheel.game();
+  const std::pair<std::string_view, std::string> prizes[wheelPrizeCount] = {
+      {"icon/chocolate", "۵"},
+      {"icon/double-tip", "۱"},
+      {"icon/heart", game.text("rewards.prizeLives")},
+      {"icon/gift", game.text("rewards.prizePack")},
+      {"rewards/prize/coins", "۳۰۰"},
+      {"icon/auto-delivery", "۱"},
+      {"icon/fast-assistant", "۱"},
+      {"rewards/prize/gems", "۸"},
+  };
+  for (int i = 0; i < wheelPrizeCount; ++i) {
+    // The bays follow each other clockwise, so turning the disc back by as much brings one to the top.
+    wheel.maxRotaiton[i] = i * bayAngle;
+    Object& bay = wheel.objWheel->addChild("prize" + std::to_string(i));
+    bay.rotation = -wheel.maxRotaiton[i];
+    const auto& [icon, amount] = prizes[i];
+    addIcon(bay, "icon", icon, {0, 178}, 78);
+    if (WheelPrize(i) == WheelPrize::Lives) addIcon(bay, "endless", "icon/infinity", {0, 181}, 44);
+    addLabel(bay, "amount", amount, {0, 121}, outlinedText(amount.size() > 6 ? 21 : 32));
+  }
+}
+
+void addWheel(WheelFortuneScript& wheel, Object& body) {
+  Object& frame = body.addChild("wheel", wheelAt);
+  addGlow(frame, "glow", {}, 860, saffron.withAlpha(0.75f));
+  addImage(frame, "stand", "rewards/wheel/stand");
+  wheel.objWheel = addImage(frame, "disc", "rewards/wheel/disc").object();
+  addPrizes(wheel);
+  wheel.animationCurves = {
+      [](float t) { return 1 - std::pow(1 - t, 2.4f); },
+      [](float t) { return 1 - std::pow(1 - t, 3.5f); },
+      // Gathers speed first.
+      [](float t) { return 1 - std::pow(1 - t, 4.f) * (1 + 4 * t); },
+  };
+
+  wheel.objWinner = frame.addChild("winner").hide();
+  decorate(addImage(*wheel.objWinner, "bay", "rewards/wheel/winner").object(),
+           Clip().loop().alpha("", {{0, 1}, {0.3f, 0.35f}, {0.6f, 1}}));
+  addSparkles(*wheel.objWinner, "sparkles", {0, 170}, {170, 130});
+  addBurst(*wheel.objWinner, "burst", {0, 170}, 190).order = 1;
+  addImage(frame, "rim", "rewards/wheel/rim");
+
+  auto& motion = frame.add<WheelMotion>();
+  motion.wheel = wheel;
+  for (int i = 0; i < bulbCount; ++i) {
+    const float angle = i * 2 * std::numbers::pi_v<float> / bulbCount;
+    Object& bulb =
+        addImage(frame, "bulb", "rewards/wheel/bulb", Vec2{std::sin(angle), std::cos(angle)} * 265).object();
+    motion.lights.push_back(&addImage(bulb, "lit", "rewards/wheel/bulb-lit").object());
+  }
+  motion.pointer = addImage(frame, "pointer", "rewards/wheel/pointer", {0, 286}).object();
+}
+
+void addControls(WheelFortuneScript& wheel, VideoAdsController& ads, Object& body) {
+  Game& game = body.game();
+  addSpeechBox(body, "invite", game.text("rewards.wheelInvite"), {sideX, 168}, {380, 104});
+  buildGuideFigure(body, "guide").object().position = {sideX, -204};
+
+  const Vec2 buttonAt{sideX, -222}, buttonSize{340, 88};
+  const TextButton free = addButton(body, "btnWheel", game.text("rewards.spinFree"), buttonAt,
+                                    {Tone::Green, buttonSize, "icon/wheel"}, [&wheel] { wheel.BtnWheelFree(); });
+  pulse(free.object, 0.04f);
+  wheel.btnWheel = free.button;
+  wheel.btnWheelVideo = addButton(body, "btnWheelVideo", game.text("rewards.spinVideo"), buttonAt,
+                                  {Tone::Turquoise, buttonSize, "icon/video"}, [&ads] { ads.BtnWheelVideo(); })
+                            .button;
+  wheel.objDeactive = addSign(body, "resting", game.text("rewards.wheelResting"), buttonAt, {380, 76}).object;
+
+  wheel.objTimePanel = addImage(body, "nextSpin", "ui/pill", {sideX, -304}, Vec2{400, 52}).object();
+  wheel.txtTimeRemainPanel = addLabel(*wheel.objTimePanel, "time", "", {0, 2}, bodyText(24));
+}
+
+}  // namespace
+
+void buildWheel(Object& root, UIController& ui, VideoAdsController& ads, Object& home, Vec2 at) {
+  Game& game = root.game();
+  Object& owner = root.addChild("wheelOfFortune");
+  auto& wheel = owner.add<WheelFortuneScript>();
+  ui.wheelOfFurtune = wheel;
+  wheel.uiController = ui;
+  wheel.audioWheel = addAudioSource(owner, "roll", "ui/wheel", {.loop = true});
+  wheel.audioGift = addAudioSource(owner, "prize", "ui/reward");
+
+  // The wheel stands free on the dimmed screen: of the panel only the ribbon and the close button show.
+  Panel& panel = addPanel(root, "panelWheel", game.text("rewards.wheel"), {.size = {1200, 640}});
+  Object& body = *panel.body;
+  body.get<Image>()->setEnabled(false);
+  panel.object().at("dim").get<Image>()->color = Color::hex(0x241238, 0.88f);
+  for (const char* part : {"title", "titleRibbon"}) body.at(part).position.x = sideX - 44;
+  addWheel(wheel, body);
+  addControls(wheel, ads, body);
+
+  const RoundButton button =
+      addRoundButton(home, "btnOpenWheel", "icon/wheel", at, Tone::Saffron, [&panel] { panel.open(); });
+  spin(button.icon.object(), 9);
+  addCaption(button, game.text("rewards.wheelButton"));
+  wheel.objTimeMain = addImage(button.object, "nextSpin", "ui/pill", {0, 34}, Vec2{104, 34}).object();
+  wheel.txtTimeRemainMain = addLabel(*wheel.objTimeMain, "time", "", {0, 1}, bodyText(20));
+}
+
+}  // namespace kolvash
