@@ -8,7 +8,9 @@
 #include "level/incom_manager_core.h"
 #include "level/main_class_core.h"
 #include "level/time_manager.h"
+#include "online/video_ads_controller.h"
 #include "progression/day_tasks.h"
+#include "progression/finish_gift.h"
 #include "shell/keys.h"
 #include "stations/assistant_fruit.h"
 
@@ -32,6 +34,7 @@ void MainClassCore::finishGame() {
   if (starCount > 0) {
     startRoutine(starAnimation());
     grantLevelGift(customers.levelNumber());
+    offerFinishGift(customers.levelNumber());
     countDayTask(store(), DayEvent::LevelWon,
                  {.stars = starCount, .allServed = unserved == 0, .boutique = hub->inBoutique()});
   } else {
@@ -69,11 +72,19 @@ void MainClassCore::grantLevelGift(int levelNumber) {
   objGift->show();
 }
 
+void MainClassCore::offerFinishGift(int levelNumber) {
+  const std::string offered = keys::giftFinish(levelNumber);
+  if (store().getBool(offered)) return;
+  store().setBool(offered, true);
+  finishGift->setGift();
+}
+
 Routine MainClassCore::starAnimation() {
   co_await seconds(1);
   winLoseAudioSource->clip = winSound;
   winLoseAudioSource->play();
   co_await seconds(0.5);
+  if (store().getInt(keys::maxLevel, 1) >= 4) finishGift->videoAdsController->showForcedInterstitialVideos();
   conffeti->show();
   co_await seconds(1);
   startRoutine(counterCoin(hub->incomeRef->totalIncome));

@@ -9,6 +9,7 @@ namespace kolvash {
 
 class Animator;
 class AudioSource;
+class FinishGift;
 struct Sound;
 
 class MainClassCore : public Component {
@@ -44,6 +45,7 @@ public:
   /// The fifth-level gift and its coins.
   Ref<Object> objGift;
   Ref<Label> txtGift;
+  Ref<FinishGift> finishGift;
   Ref<AudioSource> winLoseAudioSource;
   const Sound* winSound = nullptr;
   const Sound* loseSound = nullptr;
@@ -75,6 +77,7 @@ private:
   Routine hidePanel(Object* panel);
   void hideLevel();
   void grantLevelGift(int levelNumber);
+  void offerFinishGift(int levelNumber);
   Routine starAnimation();
   Routine counterCoin(int target);
 

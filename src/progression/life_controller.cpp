@@ -8,6 +8,7 @@
 #include "engine/button.h"
 #include "engine/game.h"
 #include "engine/image.h"
+#include "progression/daily_achivment_manager.h"
 #include "progression/day_tasks.h"
 #include "progression/notification_example.h"
 #include "shell/get_date_time.h"
@@ -193,7 +194,9 @@ void LifeController::BuyHeart() {
   store().setInt(keys::life, heartSlots);
   writeMoment(store(), keys::timeLife, game().now() + refillInterval);
   CheckTimeLife(true);
-  countDayTask(store(), DayEvent::LivesBought);
+  if (countDayTask(store(), DayEvent::LivesBought) && uiContorller->dailyAchivmentManager) {
+    uiContorller->dailyAchivmentManager->CheckDayTasks();
+  }
 }
 
 void LifeController::GiftDecTimeHeart() {

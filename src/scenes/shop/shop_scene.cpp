@@ -11,6 +11,7 @@
 #include "scenes/lives/lives.h"
 #include "scenes/powerups/chocolate_panel.h"
 #include "scenes/prelevel/interior_places.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/shared/shared.h"
 #include "scenes/shop/customer_views.h"
 #include "scenes/shop/level_hud.h"
@@ -127,6 +128,7 @@ void buildShopScene(Object& root, int shopIndex) {
   hub.lifeController = lives.lifeController;
   buildPausePanel(hub, root);
   buildFinishPanel(hub, root, [&lives] { lives.btnReload(); });
+  hub.mainRef->finishGift = buildFinishGift(root, ui, hub.mainRef->finishPanel->at("body"), {474, 0});
 }
 
 }  // namespace kolvash
