@@ -63,8 +63,8 @@ void DailyAchivmentManager::CheckDayTasks() {
 }
 
 bool DailyAchivmentManager::allCollected(const DailyAchivments& entry) const {
-  return std::ranges::all_of(entry.dayTasks,
-                             [&](const DayTask& task) { return task.state(store()) == Goal::State::Collected; });
+  return std::ranges::all_of(
+      entry.dayTasks, [&](const DayTask& task) { return task.state(store()) == Goal::State::Collected; });
 }
 
 void DailyAchivmentManager::CheckDailyTask() {

@@ -29,7 +29,8 @@ Goal::State Goal::state(const Store& store) const {
 }
 
 bool anyComplete(const std::vector<Goal>& goals, const Store& store) {
-  return std::ranges::any_of(goals, [&](const Goal& goal) { return goal.state(store) == Goal::State::Complete; });
+  return std::ranges::any_of(goals,
+                             [&](const Goal& goal) { return goal.state(store) == Goal::State::Complete; });
 }
 
 std::vector<DailyAchivments> readMissions(Game& game) {

@@ -25,8 +25,8 @@ constexpr int notificationId = 0;
 
 WheelPrize wheelPrizeOf(int draw) {
   using enum WheelPrize;
-  constexpr std::pair<int, WheelPrize> ladder[] = {{13, Chocolate}, {33, Coins},       {36, Pack}, {51, DoubleTip},
-                                                   {71, Gems},      {83, AutoDeliver}, {88, Lives}};
+  constexpr std::pair<int, WheelPrize> ladder[] = {
+      {13, Chocolate}, {33, Coins}, {36, Pack}, {51, DoubleTip}, {71, Gems}, {83, AutoDeliver}, {88, Lives}};
   for (const auto& [threshold, prize] : ladder) {
     if (draw < threshold) return prize;
   }
@@ -56,7 +56,8 @@ void WheelFortuneScript::checkTimeWheel() {
   }
   startRoutine(uiController->getDataTime->IEGetDateTime([this](Moment now) {
     lastRoutineTimer_.stop();
-    lastRoutineTimer_ = startRoutine(ieTimerWheelChance((readMoment(store(), keys::timeFreeWheel) - now).count()));
+    lastRoutineTimer_ =
+        startRoutine(ieTimerWheelChance((readMoment(store(), keys::timeFreeWheel) - now).count()));
   }));
 }
 
@@ -64,7 +65,8 @@ Routine WheelFortuneScript::ieTimerWheelChance(long long deltaTime) {
   objTimePanel->show();
   objTimeMain->show();
   for (; deltaTime > 0; --deltaTime) {
-    const std::string clock = fmt::format("{}:{:02}:{:02}", deltaTime / 3600, deltaTime / 60 % 60, deltaTime % 60);
+    const std::string clock =
+        fmt::format("{}:{:02}:{:02}", deltaTime / 3600, deltaTime / 60 % 60, deltaTime % 60);
     txtTimeRemainMain->setText(clock);
     txtTimeRemainPanel->setText(shape("فرصت رايگان بعدي :  " + clock));
     co_await seconds(1);
@@ -135,30 +137,18 @@ void WheelFortuneScript::grant(WheelPrize prize) {
   const auto tell = [this](std::string_view text) { uiController->showMessage("تبريک", text); };
 
   switch (prize) {
-    case WheelPrize::Chocolate:
-      stock(powerups::chocolate, 5);
-      return tell("5 آبنبات اضافه شد");
-    case WheelPrize::DoubleTip:
-      stock(powerups::doubleTip, 1);
-      return tell("1 انعام دوبرابر اضافه شد");
-    case WheelPrize::Lives:
-      extendUnlimitedLives();
-      return tell("30 دقيقه بدون محدوديت بازي کن");
+    case WheelPrize::Chocolate: stock(powerups::chocolate, 5); return tell("5 آبنبات اضافه شد");
+    case WheelPrize::DoubleTip: stock(powerups::doubleTip, 1); return tell("1 انعام دوبرابر اضافه شد");
+    case WheelPrize::Lives: extendUnlimitedLives(); return tell("30 دقيقه بدون محدوديت بازي کن");
     case WheelPrize::Pack:
       stock(powerups::fastAssistant, 1);
       stock(powerups::autoDeliver, 1);
       tell("1 شاگرد سريع اضافه شد\n 1 تحويل اتوماتيک اضافه شد");
       return pay(Currency::Gem, 5);
-    case WheelPrize::Coins:
-      return pay(Currency::Coin, 300);
-    case WheelPrize::AutoDeliver:
-      stock(powerups::autoDeliver, 1);
-      return tell("1 تحويل اتوماتيک اضافه شد");
-    case WheelPrize::FastAssistant:
-      stock(powerups::fastAssistant, 1);
-      return tell("1 شاگرد سريع اضافه شد");
-    case WheelPrize::Gems:
-      return pay(Currency::Gem, 8);
+    case WheelPrize::Coins: return pay(Currency::Coin, 300);
+    case WheelPrize::AutoDeliver: stock(powerups::autoDeliver, 1); return tell("1 تحويل اتوماتيک اضافه شد");
+    case WheelPrize::FastAssistant: stock(powerups::fastAssistant, 1); return tell("1 شاگرد سريع اضافه شد");
+    case WheelPrize::Gems: return pay(Currency::Gem, 8);
   }
 }
 

@@ -71,7 +71,8 @@ TEST(DayTasks, CardsAreCountedThroughTheStoredList) {
   store.setString(keys::upgradeProductList, R"({"upgradeDayList":[7,{"name":1}])");
   EXPECT_EQ(upgrade(5, "chips"), 1);
   EXPECT_EQ(upgrade(5, "chips"), 1);
-  EXPECT_EQ(store.getString(keys::upgradeProductList), R"({"upgradeDayList":[{"name":"chips","countUpgrade":2}]})");
+  EXPECT_EQ(store.getString(keys::upgradeProductList),
+            R"({"upgradeDayList":[{"name":"chips","countUpgrade":2}]})");
   EXPECT_EQ(upgrade(5, "keyk"), 2);
   EXPECT_EQ(upgrade(5, "adas"), 3);
   EXPECT_EQ(upgrade(5, "pofak"), 3);
@@ -105,12 +106,14 @@ std::vector<std::pair<DayEvent, DayFacts>> deedsIn(const ShopInfo& shop, int lev
     const StationInfo& station = shop.stations[side];
     const int kind = static_cast<int>(station.kind);
     deeds.push_back({RefillOrdered, {.station = side}});
-    for (const Upgradable* gear : {&station.machine, &station.crate}) deeds.push_back({Upgrade, {.card = gear->name}});
+    for (const Upgradable* gear : {&station.machine, &station.crate})
+      deeds.push_back({Upgrade, {.card = gear->name}});
     for (int i = 0; i < std::ssize(station.products); ++i) {
       const Upgradable& product = station.products[i];
       if (product.levelUnlock > level) continue;
       for (const Price price : product.prices) {
-        deeds.push_back({Upgrade, {.coins = price.coin, .gems = price.gem, .card = product.name, .category = kind + 3}});
+        deeds.push_back(
+            {Upgrade, {.coins = price.coin, .gems = price.gem, .card = product.name, .category = kind + 3}});
       }
       for (const int character : {0, 1, 4}) {
         deeds.push_back({sales[kind], {.character = character, .products = {i}}});

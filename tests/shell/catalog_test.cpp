@@ -64,7 +64,8 @@ TEST(LevelPlans, AnOrderThatCannotBeServedIsRefused) {
   Driver d;
   const ShopInfo& shop = d.game().service<Catalog>().shops()[0];
   for (const Mistake& mistake : {
-           Mistake{"/0/customers/0/order/0", "gharch", "customers/0/order/0 names a product that is not on sale"},
+           Mistake{"/0/customers/0/order/0", "gharch",
+                   "customers/0/order/0 names a product that is not on sale"},
            {"/0/customers/0/order/0", "chips", "names no product of its station"},
            {"/0/customers/0/order/0", "hotdog:2", "a value that its station can't serve"},
            {"/0/customers/1/order/1", "chips", "repeats a product"},
@@ -73,7 +74,11 @@ TEST(LevelPlans, AnOrderThatCannotBeServedIsRefused) {
            {"/0/stars/1", 1, "stars/1 is not between"},
        }) {
     const json table = withMistake("levels/hypermarket.json", mistake);
-    EXPECT_THAT([&] { readLevel({table[0], ""}, shop, 1); }, ThrowsMessage<Fault>(HasSubstr(mistake.complaint)));
+    EXPECT_THAT(
+        [&] {
+          readLevel({table[0], ""}, shop, 1);
+        },
+        ThrowsMessage<Fault>(HasSubstr(mistake.complaint)));
   }
 }
 

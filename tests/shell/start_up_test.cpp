@@ -16,8 +16,13 @@ TEST(StartUp, FirstRunStoresTheDefaultsAndLaterRunsKeepTheBalances) {
   Driver d;
   d.setClock(2025, 1, 1, 9, 5, 3);
   d.start();
-  for (const auto& [key, value] : {std::pair{"nowLevel", 1}, {"maxLevel", 1}, {"coin", 800}, {"gem", 80},
-                                   {"changeWheater", 1}, {"mainAchv26", 0}, {"setOldLevel", 1}}) {
+  for (const auto& [key, value] : {std::pair{"nowLevel", 1},
+                                   {"maxLevel", 1},
+                                   {"coin", 800},
+                                   {"gem", 80},
+                                   {"changeWheater", 1},
+                                   {"mainAchv26", 0},
+                                   {"setOldLevel", 1}}) {
     EXPECT_EQ(d.store().getInt(key, -1), value) << key;
   }
   EXPECT_EQ(d.store().getString("lastLog"), "2025,1,1,9,5,3");
@@ -36,7 +41,8 @@ TEST(StartUp, CountsDaysInARow) {
     bool newDay;
     int streak;
   };
-  for (const Case c : {Case{-5h, false, 3}, {24h, false, 3}, {24h + 1s, true, 4}, {48h - 1s, true, 4}, {48h, true, 0}}) {
+  for (const Case c :
+       {Case{-5h, false, 3}, {24h, false, 3}, {24h + 1s, true, 4}, {48h - 1s, true, 4}, {48h, true, 0}}) {
     SCOPED_TRACE(c.away.count());
     Driver d;
     const Moment now = d.now(), last = now - c.away;

@@ -2,6 +2,7 @@
 
 #include "scenes/lives/lives.h"
 #include "scenes/main/parts.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/shared/title.h"
 #include "shell/level_controller.h"
 #include "shell/main_audio.h"
@@ -108,6 +109,12 @@ void addFeatures(MainScene& scene) {
   LifeController& lives = buildLives(scene.root, scene.ui);
   addHeartsCounter(lives, scene.hud, {-480, 318});
   buildAssistantShop(scene.root, lives, scene.hud, {-railX, railY(3)});
+
+  VideoAdsController& ads = buildMenuAds(scene.root, scene.ui);
+  addHomeAds(scene, ads);
+  buildMissions(scene);
+  buildAchievements(scene);
+  buildWheel(scene, ads);
 }
 
 }  // namespace

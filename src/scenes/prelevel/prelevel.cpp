@@ -6,6 +6,7 @@
 #include "scenes/powerups/powerups.h"
 #include "scenes/prelevel/interior_screen.h"
 #include "scenes/prelevel/upgrade_screen.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/shared/shared.h"
 #include "shell/keys.h"
 
@@ -37,6 +38,7 @@ void buildPreLevelScene(Object& root, int shopIndex) {
   flow.canvasUpgrade = buildUpgradeScreen(root, ui, shop).object();
   flow.canvasInterior = buildInteriorScreen(root, ui, shop).object();
   flow.lifeController = buildLives(root, ui);
+  buildMenuAds(root, ui);
   flow.goToScene = buildLoadingScreen(root);
   addWayOn(flow, shop);
 

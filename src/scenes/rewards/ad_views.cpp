@@ -4,9 +4,8 @@
 #include "online/video_ads_controller.h"
 #include "progression/finish_gift.h"
 #include "progression/life_controller.h"
-#include "scenes/kit/kit.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/rewards/rewards.h"
-#include "shell/ui_controller.h"
 
 namespace kolvash {
 namespace {
@@ -15,7 +14,8 @@ using namespace kit;
 
 void addAdCard(Object& root, HouseAds& ads) {
   Game& game = root.game();
-  Panel& panel = addPanel(root, "panelAd", game.text("rewards.ad"), {.size = {940, 560}, .layer = layers::Message});
+  Panel& panel =
+      addPanel(root, "panelAd", game.text("rewards.ad"), {.size = {940, 560}, .layer = layers::Message});
   panel.object().order = 10;
   panel.closeButton->onClick = [&ads] { ads.closeEarly(); };
   ads.card = panel.object();
@@ -28,7 +28,8 @@ void addAdCard(Object& root, HouseAds& ads) {
   addImage(body, "divider", "ui/divider", {170, 70});
   ads.txtText = addLabel(body, "text", "", {170, -36}, bodyText(31, {440, 160}));
   ads.imgProgress = addProgressBar(body, "progress", {-36, -204}, {740, 34}, Tone::Saffron).fill;
-  Object& clock = addImage(body, "countdown", toned("ui/round", Tone::Lapis), {384, -202}, Vec2{68, 68}).object();
+  Object& clock =
+      addImage(body, "countdown", toned("ui/round", Tone::Lapis), {384, -202}, Vec2{68, 68}).object();
   ads.txtCountdown = addLabel(clock, "seconds", "", {0, 3}, outlinedText(32));
 }
 
@@ -36,7 +37,8 @@ VideoAdsController& buildAds(Object& root, UIController& ui) {
   Object& owner = root.addChild("ads");
   auto& network = owner.add<HouseAds>();
   for (const DataNode& ad : root.game().data("house_ads.json").items()) {
-    network.posters.push_back({"rewards/poster/" + ad["picture"].text(), ad["title"].text(), ad["text"].text()});
+    network.posters.push_back(
+        {"rewards/poster/" + ad["picture"].text(), ad["title"].text(), ad["text"].text()});
   }
   addAdCard(root, network);
 
@@ -55,19 +57,17 @@ VideoAdsController& buildMenuAds(Object& root, UIController& ui) {
   return ads;
 }
 
-void addHomeAds(VideoAdsController& ads, Object& home, Vec2 buttonAt, Vec2 boardAt) {
-  const RoundButton button =
-      addRoundButton(home, "btnFullMain", "icon/video", buttonAt, Tone::Lapis, [&ads] { ads.showFullMainAd(); });
-  addCaption(button, home.game().text("rewards.ad"));
-  ads.btnFullMain = button.object;
+void addHomeAds(MainScene& scene, VideoAdsController& ads) {
+  ads.btnFullMain = scene.addButton(MenuButton::FullAd, [&ads] { ads.showFullMainAd(); }).object;
 
-  constexpr Vec2 boardSize{400, 96};
-  Object& board = addCard(home, "panelNative", boardAt, boardSize).hide();
+  constexpr Vec2 boardSize{290, 108};
+  Object& board = addCard(scene.home, "panelNative", MainScene::noticeBoardPlace, boardSize).hide();
+  board.layer = layers::Interface;
   board.add<Button>(boardSize, [&ads] { ads.ShowNativeMain(); });
   popOnShow(board, 0.8f);
   ads.panelNative = board;
-  ads.iconTablo = addImage(board, "icon", "", {152, 3}, Vec2{72, 72});
-  ads.txtNative = addLabel(board, "text", "", {-38, 3}, bodyText(20, {300, 88}, Align::Right));
+  ads.iconTablo = addImage(board, "icon", "", {94, 3}, Vec2{80, 80});
+  ads.txtNative = addLabel(board, "text", "", {-42, 3}, bodyText(20, {180, 100}, Align::Right));
 }
 
 FinishGift& buildFinishGift(Object& root, UIController& ui, Object& finishPanel, Vec2 at) {

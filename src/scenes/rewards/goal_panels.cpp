@@ -2,9 +2,8 @@
 #include "engine/data.h"
 #include "progression/achivment_manager.h"
 #include "progression/daily_achivment_manager.h"
-#include "scenes/kit/kit.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/rewards/rewards.h"
-#include "shell/ui_controller.h"
 
 namespace kolvash {
 namespace {
@@ -63,11 +62,7 @@ AchivmentPrefab& addRow(Object& parent, std::string name, UIController& ui, std:
   return row;
 }
 
-/// A home button with its badge, which it returns.
-Object& addHomeButton(Object& home, std::string name, std::string_view icon, Tone tone, std::string caption,
-                      Vec2 at, Button::Action action) {
-  const RoundButton button = addRoundButton(home, std::move(name), icon, at, tone, std::move(action));
-  addCaption(button, std::move(caption));
+Object& addNewBadge(const RoundButton& button) {
   return addBadge(button.object, "badge", {30, 30}).object.hide();
 }
 
@@ -88,14 +83,15 @@ void addDayBonus(DailyAchivmentManager& missions, Object& body) {
 
 }  // namespace
 
-void buildMissions(Object& root, UIController& ui, Object& home, Vec2 at) {
+void buildMissions(MainScene& scene) {
+  Object& root = scene.root;
+  UIController& ui = scene.ui;
   Game& game = root.game();
   auto& missions = root.addChild("missions").add<DailyAchivmentManager>();
   ui.dailyAchivmentManager = missions;
   missions.uiController = ui;
   missions.dailyAchivments = readMissions(game);
-  missions.lblNew = addHomeButton(home, "btnMissions", "icon/missions", Tone::Turquoise,
-                                  game.text("rewards.missionsButton"), at, [&missions] { missions.OpenPanel(); });
+  missions.lblNew = addNewBadge(scene.addButton(MenuButton::Missions, [&missions] { missions.OpenPanel(); }));
 
   Panel& panel = addPanel(root, "panelDailyTask", game.text("rewards.missions"), {.size = {1170, 570}});
   missions.panelDailyTask = panel.object();
@@ -112,15 +108,16 @@ void buildMissions(Object& root, UIController& ui, Object& home, Vec2 at) {
   addDayBonus(missions, body);
 }
 
-void buildAchievements(Object& root, UIController& ui, Object& home, Vec2 at) {
+void buildAchievements(MainScene& scene) {
+  Object& root = scene.root;
+  UIController& ui = scene.ui;
   Game& game = root.game();
   auto& manager = root.addChild("achievements").add<AchivmentManager>();
   ui.achivmentManager = manager;
   manager.uiController = ui;
   manager.achivments = readAchievements(game);
 
-  const std::string title = game.text("rewards.achievements");
-  Panel& panel = addPanel(root, "panelAchivment", title, {.size = {970, 620}});
+  Panel& panel = addPanel(root, "panelAchivment", game.text("rewards.achievements"), {.size = {970, 620}});
   const int count = static_cast<int>(manager.achivments.size());
   const ScrollList list = addScrollList(*panel.body, "list", {8, -14}, {rowSize.x + 6, 516}, count, 128);
   const DataNode table = game.data("achievements.json");
@@ -129,12 +126,12 @@ void buildAchievements(Object& root, UIController& ui, Object& home, Vec2 at) {
     manager.list.rows.push_back(addRow(list.content, "achievement" + std::to_string(i + 1), ui, icon));
     manager.list.places.push_back(list.row(i));
   }
-  manager.lblNew = addHomeButton(home, "btnAchievements", "icon/trophy", Tone::Plum, title, at,
-                                 [&manager, &panel, &view = list.view] {
-                                   manager.OpenPanel();
-                                   view.setVerticalPosition(1);
-                                   panel.open();
-                                 });
+  const auto open = [&manager, &panel, &view = list.view] {
+    manager.OpenPanel();
+    view.setVerticalPosition(1);
+    panel.open();
+  };
+  manager.lblNew = addNewBadge(scene.addButton(MenuButton::Achievements, open));
 }
 
 }  // namespace kolvash

@@ -8,16 +8,17 @@ namespace kolvash {
 class FinishGift;
 class UIController;
 class VideoAdsController;
+struct MainScene;
 
-// Each builds its panel under `root`, its button at `at` under `home`, and enters itself in the hub.
-void buildMissions(Object& root, UIController& ui, Object& home, Vec2 at);
-void buildAchievements(Object& root, UIController& ui, Object& home, Vec2 at);
-void buildWheel(Object& root, UIController& ui, VideoAdsController& ads, Object& home, Vec2 at);
+// Each adds its panel and its button, and enters itself in the hub.
+void buildMissions(MainScene& scene);
+void buildAchievements(MainScene& scene);
+void buildWheel(MainScene& scene, VideoAdsController& ads);
 
 /// The ads of the main scene or a pre-level scene, with the life video. The lives must be built first.
 VideoAdsController& buildMenuAds(Object& root, UIController& ui);
-/// The button of the full-screen ad and the native ad's board, 400 by 96 units.
-void addHomeAds(VideoAdsController& ads, Object& home, Vec2 buttonAt, Vec2 boardAt);
+/// The button of the full-screen ad and the native ad's board.
+void addHomeAds(MainScene& scene, VideoAdsController& ads);
 
 /// A shop scene's ads, and the hidden gift button at `at` on its finish panel.
 FinishGift& buildFinishGift(Object& root, UIController& ui, Object& finishPanel, Vec2 at);

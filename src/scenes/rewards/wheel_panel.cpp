@@ -4,9 +4,8 @@
 #include "online/video_ads_controller.h"
 #include "progression/wheel_fortune_script.h"
 #include "scenes/figures/figures.h"
-#include "scenes/kit/kit.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/rewards/rewards.h"
-#include "shell/ui_controller.h"
 
 namespace kolvash {
 namespace {
@@ -113,13 +112,15 @@ void addControls(WheelFortuneScript& wheel, VideoAdsController& ads, Object& bod
   buildGuideFigure(body, "guide").object().position = {sideX, -204};
 
   const Vec2 buttonAt{sideX, -222}, buttonSize{340, 88};
-  const TextButton free = addButton(body, "btnWheel", game.text("rewards.spinFree"), buttonAt,
-                                    {Tone::Green, buttonSize, "icon/wheel"}, [&wheel] { wheel.BtnWheelFree(); });
+  const TextButton free =
+      addButton(body, "btnSpin", game.text("rewards.spinFree"), buttonAt,
+                {Tone::Green, buttonSize, "icon/wheel"}, [&wheel] { wheel.BtnWheelFree(); });
   pulse(free.object, 0.04f);
   wheel.btnWheel = free.button;
-  wheel.btnWheelVideo = addButton(body, "btnWheelVideo", game.text("rewards.spinVideo"), buttonAt,
-                                  {Tone::Turquoise, buttonSize, "icon/video"}, [&ads] { ads.BtnWheelVideo(); })
-                            .button;
+  wheel.btnWheelVideo =
+      addButton(body, "btnSpinVideo", game.text("rewards.spinVideo"), buttonAt,
+                {Tone::Turquoise, buttonSize, "icon/video"}, [&ads] { ads.BtnWheelVideo(); })
+          .button;
   wheel.objDeactive = addSign(body, "resting", game.text("rewards.wheelResting"), buttonAt, {380, 76}).object;
 
   wheel.objTimePanel = addImage(body, "nextSpin", "ui/pill", {sideX, -304}, Vec2{400, 52}).object();
@@ -128,7 +129,9 @@ void addControls(WheelFortuneScript& wheel, VideoAdsController& ads, Object& bod
 
 }  // namespace
 
-void buildWheel(Object& root, UIController& ui, VideoAdsController& ads, Object& home, Vec2 at) {
+void buildWheel(MainScene& scene, VideoAdsController& ads) {
+  Object& root = scene.root;
+  UIController& ui = scene.ui;
   Game& game = root.game();
   Object& owner = root.addChild("wheelOfFortune");
   auto& wheel = owner.add<WheelFortuneScript>();
@@ -146,11 +149,9 @@ void buildWheel(Object& root, UIController& ui, VideoAdsController& ads, Object&
   addWheel(wheel, body);
   addControls(wheel, ads, body);
 
-  const RoundButton button =
-      addRoundButton(home, "btnOpenWheel", "icon/wheel", at, Tone::Saffron, [&panel] { panel.open(); });
+  const RoundButton button = scene.addButton(MenuButton::Wheel, [&panel] { panel.open(); });
   spin(button.icon.object(), 9);
-  addCaption(button, game.text("rewards.wheelButton"));
-  wheel.objTimeMain = addImage(button.object, "nextSpin", "ui/pill", {0, 34}, Vec2{104, 34}).object();
+  wheel.objTimeMain = addImage(button.object, "nextSpin", "ui/pill", {92, 0}, Vec2{104, 40}).object();
   wheel.txtTimeRemainMain = addLabel(*wheel.objTimeMain, "time", "", {0, 1}, bodyText(20));
 }
 
