@@ -47,5 +47,22 @@ TEST_F(AssistantShop, SellsAnyHigherRungOnceAndForGood) {
   EXPECT_EQ(d.find<Image>("btnShagerd/icon").sprite, d.game().sprite("figures/assistant/2/portrait"));
 }
 
+TEST_F(AssistantShop, AHiredAssistantMopsTheNextLevelFaster) {
+  const auto secondsToMop = [this] {
+    d.load("Hypermarket");
+    d.tapWhenReady("btnClean");
+    const double start = d.game().time();
+    d.wait(0.5);
+    d.waitUntil([this] { return d.canTap("btnClean"); });
+    return d.game().time() - start;
+  };
+  const double withTheFirst = secondsToMop();
+  own(100000, 1000);
+  openMain();
+  tap("btnShagerd");
+  tap("assistant4/btnBuy");
+  EXPECT_LT(secondsToMop(), withTheFirst * 0.7);
+}
+
 }  // namespace
 }  // namespace kolvash

@@ -10,12 +10,9 @@ namespace {
 constexpr Vec2 cardSize{264, 530};
 constexpr float cardPitch = 276, priceY = -156;
 
-void addFigure(AssistantPrefab& card, int index) {
+void addIntroduction(AssistantPrefab& card) {
   Object& face = card.object();
-  addImage(face, "niche", "lives/niche/" + std::to_string(index), {0, 138});
-  Skeleton& figure = buildAssistantFigure(face, "figure", index, Facing::Front);
-  figure.object().setScale(0.62f).position = {0, 41};
-  figure.phase = 0.7f * static_cast<float>(index);
+  addAssistantInNiche(face.addChild("picture", {0, 138}), *card.assistant);
   card.txtName = kit::addSign(face, "name", "", {0, 8}, {232, 52}).label;
   addLabel(face, "motto", card.assistant->motto, {0, -36}, kit::noteText(21, {240, 32}));
 }
@@ -64,6 +61,14 @@ void addPurchase(AssistantPrefab& card) {
 
 }  // namespace
 
+void addAssistantInNiche(Object& parent, const AssistantInfo& assistant) {
+  const int index = assistant.id - 1;
+  addImage(parent, "niche", "lives/niche/" + std::to_string(index));
+  Skeleton& figure = buildAssistantFigure(parent, "figure", index, Facing::Front);
+  figure.object().setScale(0.62f).position = {0, -97};
+  figure.phase = 0.7f * static_cast<float>(index);
+}
+
 void buildAssistantShop(Object& root, LifeController& lives, Object& buttonParent, Vec2 buttonAt) {
   Game& game = root.game();
   kit::Panel& panel =
@@ -82,7 +87,7 @@ void buildAssistantShop(Object& root, LifeController& lives, Object& buttonParen
     card.shop = shop;
     card.assistant = assistant;
     card.sprBtnAssistant = game.sprite("figures/assistant/" + std::to_string(index) + "/portrait");
-    addFigure(card, index);
+    addIntroduction(card);
     addAbilities(card);
     addPurchase(card);
     shop.assistnatPrefab.push_back(&card);

@@ -77,6 +77,10 @@ void addVideoOffer(LifeController& lives, Object& body, float x) {
                        .button;
 }
 
+void addWaitingAssistant(Object& body, float x) {
+  addAssistantInNiche(body.addChild("assistant", {x, -128}), chosenAssistant(body.game()));
+}
+
 LifeController& addLives(Object& root, UIController& ui, bool inLevel) {
   auto& lives = root.addChild("lives").add<LifeController>();
   lives.uiContorller = ui;
@@ -92,9 +96,13 @@ LifeController& addLives(Object& root, UIController& ui, bool inLevel) {
   Object& well = kit::addWell(*panel.body, "hearts", {0, 154}, {620, 150});
   addHeartRow(lives, well.addChild("row", {0, 12}), 100);
   addRefillClock(lives, *panel.body, {0, 30});
-  addGemOffer(lives, *panel.body, inLevel ? 0 : 160);
-  // A level loads no life video.
-  if (!inLevel) addVideoOffer(lives, *panel.body, -160);
+  addGemOffer(lives, *panel.body, 160);
+  if (inLevel) {
+    // A level loads no life video.
+    addWaitingAssistant(*panel.body, -160);
+  } else {
+    addVideoOffer(lives, *panel.body, -160);
+  }
   return lives;
 }
 

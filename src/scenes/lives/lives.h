@@ -17,6 +17,8 @@ Object& addHeartsCounter(LifeController& lives, Object& parent, Vec2 at);
 CoreLifeManager& buildLevelLives(Object& root, UIController& ui, GoToScene& loader,
                                  std::string_view sceneName);
 
+/// The assistant's figure under a tiled arch, 230 by 230 around the parent's origin.
+void addAssistantInNiche(Object& parent, const AssistantInfo& assistant);
 /// The assistant shop, and its button at `buttonAt` under `buttonParent`.
 void buildAssistantShop(Object& root, LifeController& lives, Object& buttonParent, Vec2 buttonAt);
 
