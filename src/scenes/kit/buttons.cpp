@@ -48,7 +48,7 @@ TextButton addButton(Object& parent, std::string name, std::string text, Vec2 at
   const TextStyle style =
       outlinedText(std::clamp(look.size.y * 0.4f, 20.f, 38.f), {look.size.x - 28 - side, look.size.y - 8});
   const TextButton made{object, object.add<Button>(look.size, std::move(action)), face,
-                        addLabel(object, "label", std::move(text), {-side / 2, 5}, style), icon};
+                        addLabel(object, "label", std::move(text), {-side / 2, 3}, style), icon};
   made.setTone(look.tone);
   return made;
 }

@@ -98,13 +98,14 @@ void addWeathers(Object& home, Daylight& daylight) {
     weather.add<WeatherLight>(daylight, Color::hex(light));
     addSky(weather, sky, 40);
     fillSky(weather);
-    addImage(weather, "mountain", "town/mountain", {-300, 100}).color = Color::hex(light);
-    addSkyline(weather, 60, Color::hex(skyline)).scale = {1, 0.9f};
+    addImage(weather, "mountain", "town/mountain", {-250, 78}).color = Color::hex(light);
+    for (const float x : {-704.f, 0.f, 704.f})
+      addSkyline(weather, 70, Color::hex(skyline)).setScale(0.55f).position.x = x;
     weathers.wheatherObjects.push_back(&weather);
     return weather;
   };
   const auto fair = [](Object& sky) {
-    kit::spin(addImage(sky, "sun", "town/sun", {455, 236}).object(), 40);
+    kit::spin(addImage(sky, "sun", "town/sun", {455, 222}).object(), 40);
     addClouds(sky, 4, kit::white);
     addBirds(sky);
   };
@@ -122,7 +123,7 @@ void addWeathers(Object& home, Daylight& daylight) {
              {"town/snowflake", 70, 9, 120, 0});
   add("night", "night", 0x39397c, 0xb4b0dc, [](Object& sky) {
     kit::addSparkles(sky, "stars", {0, 270}, {1240, 170}, 22, kit::cream);
-    addImage(sky, "moon", "town/moon", {455, 244});
+    addImage(sky, "moon", "town/moon", {455, 232});
   });
 }
 
@@ -203,8 +204,8 @@ void buildHomeView(Object& home) {
   }
   addLamps(home, town);
   addPeople(town);
-  for (const float x : {-226.f, 226.f}) addImage(town, "pot", "town/pot", {x, -334});
-  kit::bob(addLogo(home, {-60, 274}, 0.66f), 5, 3.2f).order = Falling;
+  addImage(town, "pot", "town/pot", {240, -334});
+  kit::bob(addLogo(home, {0, 272}, 0.62f), 5, 3.2f).order = Falling;
 }
 
 }  // namespace kolvash

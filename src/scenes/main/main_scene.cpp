@@ -52,8 +52,7 @@ Object& addCover(MainScene& scene) {
   scene.goToScene.enterToScene = cover.add<EnterToScene>();
 
   Object& title = addTitlePicture(cover);
-  title.at("motto").hide();
-  title.at("mottoRibbon").hide();
+  kit::addRibbon(title, "motto", scene.root.game().text("shared.motto"), {0, -304}, 380);
   kit::decorate(title, Clip().y("", {{0, 0}, {0.62f, 0}, {1, stageSize.y + 20, Ease::In}}));
 
   Object& clouds = cover.addChild("clouds").hide();
@@ -87,6 +86,10 @@ void addNavigation(MainScene& scene) {
   start.object.layer = layers::Interface;
   kit::pulse(start.object, 0.04f, 1.4f);
 
+  // The rail keeps the menu's round buttons apart from the levels that pass under them.
+  Image& rail = kit::addPlate(scene.map, "rail", Color::hex(0x1d5560, 0.92f), {-railX - 10, -72}, {148, 636});
+  rail.object().layer = layers::Interface;
+  rail.object().add<Blocker>(*rail.size);
   const kit::RoundButton back = kit::addRoundButton(scene.map, "btnHome", "icon/home", {-railX, -288},
                                                     Tone::Saffron, [showMap] { showMap(false); });
   back.object.layer = layers::Interface;

@@ -57,7 +57,7 @@ void addLevelButton(LevelController& levels, Object& page, int level, Vec2 at) {
   Object& light = object.addChild("light");
   button.imgBtn = addImage(object.addChild("body"), "face", "map/level/locked");
   button.number = addLabel(object, "number", shape(level), {0, 0}, kit::outlinedText(33)).object();
-  const kit::Stars stars = kit::addStars(object, "stars", {0, 43}, 30);
+  const kit::Stars stars = kit::addStars(object, "stars", {0, 42}, 34);
   auto& lighting = stars.object.add<Animator>();
   for (const int count : {1, 2, 3}) lighting.add(std::to_string(count) + "starScale", starsLightUp(count));
   button.objStars = stars.object;
@@ -87,7 +87,7 @@ void addGate(LevelController& levels, Object& page, const ShopInfo& shop, Vec2 f
   stars.object.setScale(1.15f);
   stars.label.style = kit::bodyText(27, {}, Align::Right);
   stars.label.object().position.x = 0;
-  addLabel(stars.object, "limit", "/ " + std::to_string(starLimit), {7, 2},
+  addLabel(stars.object, "limit", "/ " + std::to_string(starLimit), {7, 0},
            kit::bodyText(27, {}, Align::Left));
   levels.gates.push_back({.levelBegin = shop.levelBegin,
                           .starLimit = starLimit,
@@ -120,6 +120,7 @@ Button& addPageButton(LevelController& levels, const std::string& name, const ch
       kit::addRoundButton(levels.object(), name, icon, {580, -288}, kit::Tone::Saffron,
                           [&levels, level] { levels.SetMapPosition(level); });
   button.object.layer = layers::Interface;
+  button.button.disabledTint.a = 1;
   kit::addCaption(button, levels.game().text("map." + name));
   return button.button;
 }

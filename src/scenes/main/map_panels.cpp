@@ -26,9 +26,23 @@ std::vector<GoodsArray> goodsIntroducedAt(Game& game, int level) {
   return goods;
 }
 
+/// Makes the card of new goods as tall as the goods that it is shown with.
+class FitToGoods : public Component {
+protected:
+  void onEnable() override {
+    float top = 0;
+    for (const auto& good : object().at("shelf").children()) {
+      if (good->shown()) top = std::max(top, good->position.y);
+    }
+    object().get<Image>()->size = Vec2{210, 2 * top + 200};
+    object().at("heading").position.y = top + 102;
+  }
+};
+
 void addNewGoods(LevelController& levels, Object& body) {
   Game& game = body.game();
   Object& card = kit::addCard(body, "newGoods", {-462, -16}, {210, 590});
+  card.add<FitToGoods>();
   Object& shelf = card.addChild("shelf", {0, -8});
   for (std::size_t i = 0; i < levels.newGoodViews.size(); ++i) {
     Image& dish = addImage(shelf, "good" + std::to_string(i + 1), "");
@@ -36,7 +50,7 @@ void addNewGoods(LevelController& levels, Object& body) {
     levels.newGoodViews[i] = {dish, addImage(dish.object(), "picture", ""),
                               addLabel(dish.object(), "name", "", {0, -43}, kit::bodyText(23, {190, 40}))};
   }
-  kit::addSign(card, "heading", game.text("map.newGoods"), {0, 292}, {190, 58});
+  kit::addSign(card, "heading", game.text("map.newGoods"), {}, {190, 58});
   levels.panelNewGoods = card;
   levels.sprZarf = game.sprite("map/dish");
   levels.newGoods = [&game](int level) { return goodsIntroducedAt(game, level); };

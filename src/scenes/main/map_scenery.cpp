@@ -132,7 +132,7 @@ void paintMapPage(Object& page, const DataNode& layout) {
   for (const DataNode& stop : layout["roadTo"].items()) stops.push_back(pointOf(stop));
   const std::vector<Vec2> road = curveThrough(stops);
   paintRoad(page, road);
-  for (const Vec2 point : road) plot.reserve(Rect::around(point, {70, 70}));
+  for (const Vec2 point : road) plot.reserve(Rect::around(point, {62, 62}));
 
   for (const DataNode& shop : layout["shops"].items()) {
     plot.reserve(Rect::around(pointOf(shop["at"]) + Vec2{0, 110}, {240, 260}));
@@ -140,9 +140,10 @@ void paintMapPage(Object& page, const DataNode& layout) {
   for (const DataNode& landmark : layout["landmarks"].items()) {
     plot.put(landmark["picture"].text(), pointOf(landmark["at"]));
   }
-  plot.scatter(layout["buildings"].texts(), 9 * screens, 600);
-  plot.scatter(layout["plants"].texts(), 30 * screens, 1200);
-  plot.scatter({"tuft", "flowers", "tuft"}, 36 * screens, 700);
+  plot.scatter(layout["buildings"].texts(), 9 * screens, 900);
+  plot.scatter(layout["plants"].texts(), 34 * screens, 1500);
+  plot.scatter({"cypress", "bush", "bush", "jars"}, 10 * screens, 600);
+  plot.scatter({"tuft", "flowers", "tuft"}, 28 * screens, 700);
   plot.paint(page.addChild("scenery"));
 }
 

@@ -7,10 +7,10 @@ namespace kolvash {
 Object& addLogo(Object& parent, Vec2 at, float scale) {
   Object& logo = addImage(parent, "logo", "town/logo", at).object().setScale(scale);
   const std::string name = parent.game().text("shared.game");
-  TextStyle style{.size = 104, .color = kit::ink, .outline = 7};
-  addLabel(logo, "shadow", name, {0, -5}, style);
+  TextStyle style{.size = 92, .color = kit::ink, .outline = 7};
+  addLabel(logo, "shadow", name, {0, -7}, style);
   style.color = Color::hex(0xffd45e);
-  addLabel(logo, "name", name, {0, 2}, style);
+  addLabel(logo, "name", name, {0, -1}, style);
   kit::addSparkles(logo, "sparkles", {}, {420, 170}, 5);
   return logo;
 }
@@ -46,7 +46,7 @@ Object& addTitlePicture(Object& parent) {
   kit::addGlow(picture, "sun", {0, -110}, 620, Color::hex(0xffe9a8, 0.8f));
   addSkyline(picture, -190, Color::hex(0xb85f7d)).scale = {1, 1.05f};
   addRectangle(picture, "haze", Color::hex(0xb85f7d), {0, -220}, {stageSize.x, 62});
-  addSkyline(picture, -250, Color::hex(0x74406f)).scale = {1.45f, 0.8f};
+  addSkyline(picture, -250, Color::hex(0x74406f)).scale = {1.2f, 0.62f};
   addRectangle(picture, "ground", Color::hex(0x472a55), {0, -304}, {stageSize.x, 112});
   addBunting(picture, 290);
   for (const float side : {-1.f, 1.f}) {
@@ -56,9 +56,9 @@ Object& addTitlePicture(Object& parent) {
     kit::sway(lantern, 3 * side, 3);
     addImage(picture, "gateway", "town/gateway", {side * 640, 360}).object().scale.x = -side;
   }
-  addImage(picture, "basket", "town/basket", {0, -256}).object().setScale(0.92f);
-  addLogo(picture, {0, 140}, 1.1f);
-  kit::addRibbon(picture, "motto", parent.game().text("shared.motto"), {0, 14}, 330);
+  addImage(picture, "basket", "town/basket", {0, -256}).object().setScale(1.08f);
+  addLogo(picture, {0, 150}, 1.1f);
+
   return picture;
 }
 

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "shell/catalog.h"
+#include "shell/keys.h"
+#include "shell/level_button.h"
+#include "shell/level_controller.h"
+#include "shell/level_table.h"
+#include "support/tutorials.h"
+
+namespace kolvash {
+namespace {
+
+std::string button(int level) { return "level" + std::to_string(level); }
+
+class LevelMap : public testing::Test {
+protected:
+  LevelMap() {
+    markTutorialsSeen(d.store());
+    d.store().setInt(keys::cancelInvite, 1);
+    d.store().setInt(keys::comment, 1);
+  }
+
+  /// Every level before `maxLevel` was won with that many stars.
+  void reach(int maxLevel, int stars = 3) {
+    d.store().setInt(keys::maxLevel, maxLevel);
+    d.store().setInt(keys::nowLevel, std::min(maxLevel, lastLevel));
+    for (int level = 1; level < maxLevel; ++level) d.store().setInt(keys::starsLevel(level), stars);
+  }
+
+  void openMap() {
+    d.load("Main");
+    d.tapWhenReady("btnPlay");
+    d.wait(1.05);
+  }
+
+  void tapLevel(int level) {
+    d.find<LevelController>().SetMapPosition(level);
+    d.tapWhenReady(button(level), 1);
+  }
+
+  int litStars(int level) {
+    return std::ranges::count_if(d.find<LevelButton>(button(level)).fillStar, &Object::live);
+  }
+  bool looksOpen(int level) {
+    const auto& found = d.find<LevelButton>(button(level));
+    return found.imgBtn->sprite == found.sprOnPlay;
+  }
+
+  Driver d;
+};
+
+TEST_F(LevelMap, EachScrollPositionShowsItsLevelsClearOfTheButtonsAtTheEdge) {
+  reach(lastLevel + 1);
+  openMap();
+  for (int level = 1; level <= lastLevel + 1; ++level) {
+    d.find<LevelController>().SetMapPosition(level);
+    d.frames();
+    const Vec2 at = d.object(button(level)).worldPosition();
+    EXPECT_TRUE(Rect({-490, -300}, {580, 240}).contains(at)) << level;
+    EXPECT_EQ(d.game().input().targetAt(at), &d.object(button(level))) << level;
+  }
+}
+
+TEST_F(LevelMap, ItOpensAtTheLastLevelPlayedAndCanBeDragged) {
+  reach(70);
+  d.store().setInt(keys::nowLevel, 66);
+  openMap();
+  EXPECT_FALSE(d.visible("page1"));
+  EXPECT_EQ(d.object("page2").position, (Vec2{947, -50}));
+
+  const Vec2 grip = d.object("level64").worldPosition();
+  d.drag(grip, grip - Vec2{300, 0});
+  EXPECT_LT(d.object("page2").position.x, 700);
+  EXPECT_FALSE(d.visible("panelLevel"));
+
+  d.tap("previousPage");
+  EXPECT_TRUE(d.canTap("level60"));
+  d.tap("nextPage");
+  EXPECT_TRUE(d.canTap("level61"));
+}
+
+TEST_F(LevelMap, ANewPlayerCanReachOnlyTheFirstLevel) {
+  openMap();
+  EXPECT_TRUE(looksOpen(1));
+  EXPECT_TRUE(d.canTap("level1"));
+  EXPECT_FALSE(d.canTap("level2"));
+  EXPECT_FALSE(d.canTap("nextPage"));
+}
+
+TEST_F(LevelMap, ThePanelShowsEveryLevelsOwnTargetsAndNewGoods) {
+  reach(lastLevel + 1);
+  openMap();
+  for (int level = 1; level <= lastLevel; ++level) {
+    SCOPED_TRACE(level);
+    tapLevel(level);
+    EXPECT_EQ(d.number("panelLevel/body/title"), level);
+    for (const int star : {1, 2, 3}) {
+      EXPECT_EQ(d.number("target" + std::to_string(star) + "/income"),
+                d.game().service<LevelTable>().level(level).starCoinNeeded[star - 1]);
+    }
+    const auto goods = d.game().service<Catalog>().newProducts(level);
+    EXPECT_EQ(d.visible("newGoods"), level > 1 && !goods.empty());
+    for (std::size_t i = 0; i < 4 && level > 1; ++i) {
+      const std::string place = "shelf/good" + std::to_string(i + 1);
+      ASSERT_EQ(d.visible(place), i < goods.size());
+      if (i >= goods.size()) continue;
+      EXPECT_EQ(d.text(place + "/name"), goods[i]->title);
+    }
+    d.back();
+  }
+}
+
+TEST_F(LevelMap, StartLeadsToTheLevelsOwnShopAndTheWayBackEndsOnTheMap) {
+  reach(lastLevel + 1);
+  openMap();
+  for (const auto& [level, shop] : {std::pair{30, '1'}, {31, '2'}, {60, '2'}, {61, '3'}, {90, '3'}}) {
+    tapLevel(level);
+    d.tapWhenReady("panelLevel/body/btnStart");
+    d.waitUntil([&] { return d.scene() != "Main"; });
+    EXPECT_EQ(d.scene(), std::string("InteriorAndUpgrade") + shop);
+    EXPECT_EQ(d.store().getInt(keys::nowLevel), level);
+
+    d.load("Main");
+    d.wait(1.1);
+    EXPECT_TRUE(d.canTap(button(level)));
+  }
+}
+
+TEST_F(LevelMap, AShopOpensWithItsLastNeededStar) {
+  for (const int gate : {0, 1}) {
+    SCOPED_TRACE(gate);
+    const int first = 31 + 30 * gate;
+    const std::string shop = "gate" + std::to_string(gate + 1);
+    d.load("Main");
+    const int limit = d.find<LevelController>().gates[gate].starLimit;
+    // The stars of the shop's own levels don't count.
+    reach(first + 2);
+    for (int level = 1, left = limit - 1; level < first; ++level, left -= 3) {
+      d.store().setInt(keys::starsLevel(level), std::clamp(left, 0, 3));
+    }
+
+    openMap();
+    d.tap(button(first + 1));
+    EXPECT_EQ(d.text("panelMessage/body/title"), "تذکر");
+    EXPECT_FALSE(d.visible("panelLevel"));
+    d.back();
+    d.tap(shop);
+    EXPECT_EQ(d.number("starsNow/stars"), limit - 1);
+    EXPECT_EQ(d.number("starsNeeded/stars"), limit);
+
+    d.store().addInt(keys::starsLevel(first - 1), 1);
+    openMap();
+    d.tap(shop);
+    EXPECT_FALSE(d.visible("panelNewStore"));
+    EXPECT_FALSE(d.visible(shop + "/lock"));
+    d.tap(button(first + 1));
+    EXPECT_TRUE(d.visible("panelLevel"));
+  }
+}
+
+TEST_F(LevelMap, StarsAloneDoNotOpenAShopThatIsNotReached) {
+  reach(30);
+  openMap();
+  d.tap("gate1");
+  EXPECT_TRUE(d.visible("panelNewStore"));
+}
+
+TEST_F(LevelMap, TheLevelAndTheShopAfterTheLastAreStillToCome) {
+  reach(lastLevel + 1);
+  openMap();
+  for (const auto& [target, word] : {std::pair{"level91", "اين مرحله"}, {"nextShop", "اين فروشگاه"}}) {
+    d.tap(target);
+    EXPECT_TRUE(d.text("panelMessage/body/text").starts_with(word));
+    EXPECT_FALSE(d.visible("panelLevel"));
+    d.tapWhenReady("panelMessage/body/ok");
+  }
+}
+
+TEST_F(LevelMap, NewStarsLightUpAndThenTheNextLevelUnlocksOnce) {
+  reach(4, 2);
+  openMap();
+  EXPECT_EQ(litStars(3), 0);
+  d.wait(1.1);
+  EXPECT_EQ(litStars(3), 2);
+  EXPECT_FALSE(looksOpen(4));
+  d.wait(0.7);
+  EXPECT_TRUE(looksOpen(4));
+
+  d.restart();
+  openMap();
+  EXPECT_EQ(litStars(3), 2);
+  EXPECT_TRUE(looksOpen(4));
+}
+
+TEST_F(LevelMap, LeavingTheMapDuringItsAnimationsLosesNothing) {
+  reach(4);
+  openMap();
+  d.tap("btnHome");
+  d.tap("btnPlay");
+  d.wait(1.5);
+  EXPECT_EQ(litStars(3), 3);
+  EXPECT_TRUE(looksOpen(4));
+}
+
+TEST_F(LevelMap, StoredNumbersOutOfRangeAreHarmless) {
+  reach(5, 99);
+  d.store().setInt(keys::starsLevel(2), -7);
+  d.store().setInt(keys::nowLevel, -3);
+  openMap();
+  d.wait(4);
+  EXPECT_EQ(litStars(1), 3);
+  EXPECT_EQ(litStars(2), 0);
+  EXPECT_EQ(d.number("gate1/lock/stars/value"), 9);
+
+  d.store().setInt(keys::maxLevel, -1);
+  openMap();
+  EXPECT_TRUE(d.canTap("level1"));
+}
+
+}  // namespace
+}  // namespace kolvash
