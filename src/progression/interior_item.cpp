@@ -32,6 +32,7 @@ void InteriorItem::showLevel() {
 
 void InteriorItem::showCard() {
   for (int i = 0; i < info.topLevel(); ++i) imgLevels[i]->setShown(i < level());
+  objForSale->setShown(forSale());
   txtBenefit->setText(shape(strBenefits[level()]));
   btnBuy->object().hide();
   timer.objTimer->hide();
@@ -73,6 +74,7 @@ void InteriorItem::BtnUpgrade() {
 }
 
 Routine InteriorItem::IETimer(int remaining) {
+  objForSale->hide();
   btnBuy->object().hide();
   for (; remaining >= 0; --remaining) {
     localGemForSkip = timer.show(remaining, step().timeOfUpgrade, step().gemForSkip);

@@ -32,6 +32,8 @@ public:
   /// What the step from level L brings, at L; the last is for the finished item.
   std::vector<std::string> strBenefits;
   Ref<Label> txtBenefit;
+  /// Marks it in the shop while its next level can be bought.
+  Ref<Object> objForSale;
   Ref<Button> btnBuy;
   BuildTimer timer;
   /// For a build that ends by gems, and for one that ends by time.

@@ -2,6 +2,7 @@
 
 #include "scenes/lives/lives.h"
 #include "scenes/main/parts.h"
+#include "scenes/powerups/main_powerups.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/shared/title.h"
 #include "shell/level_controller.h"
@@ -27,6 +28,7 @@ constexpr MenuLook menuLooks[] = {
     {"btnMissions", "icon/missions", Tone::Turquoise, {-railX, railY(0)}},
     {"btnAchievements", "icon/trophy", Tone::Plum, {-railX, railY(1)}},
     {"btnWheel", "icon/wheel", Tone::Lapis, {-railX, railY(2)}},
+    {"btnPowerups", "icon/chocolate", Tone::Saffron, {104 - railX, railY(3)}},
     {"btnAccount", "icon/cloud", Tone::Lapis, {railX, railY(0)}},
     {"btnInvite", "icon/invite", Tone::Saffron, {railX, railY(1)}},
     {"btnShare", "icon/share", Tone::Green, {railX, railY(2)}},
@@ -118,6 +120,7 @@ void addFeatures(MainScene& scene) {
   buildMissions(scene);
   buildAchievements(scene);
   buildWheel(scene, ads);
+  buildMainPowerups(scene);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ enum class MenuButton {
   Achievements,
   Wheel,
   // On the home view only.
+  Powerups,
   Account,
   Invite,
   Share,

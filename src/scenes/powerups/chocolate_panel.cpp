@@ -8,7 +8,10 @@
 namespace kolvash {
 
 void buildChocolatePanel(CoreControllerFruit& hub, Object& root) {
-  PowerupEngine& engine = buildPowerupSeller(root);
+  // It has no buttons of its own, so it never clears the choice that the level is about to spend.
+  PowerupEngine& engine =
+      addPowerupEngine(root.addChild("PowerupEngine"), root, "panelAddPowerup", layers::LevelPanel);
+  engine.isCore = true;
   kit::Panel& panel = *engine.panelAddPowerup->get<kit::Panel>();
   const auto close = [&hub, &panel] { hub.mainRef->closePanel(*panel.animator); };
   panel.closeButton->onClick = close;

@@ -31,7 +31,7 @@ constexpr Place places[] = {
     {"GoldanFruit", {540, -26}, uniform(1.1f), 5},
     {"mankanBoutique", {-520, -20}, uniform(0.88f), 5},
     {"farshBoutique", {0, -156}, {1.5f, 0.9f}, 0},
-    {"losterBoutique", {0, 186}, uniform(0.9f)},
+    {"losterBoutique", {0, 192}, uniform(0.78f)},
     {"ayeneBoutique", {530, -22}, uniform(0.9f), 5},
 };
 

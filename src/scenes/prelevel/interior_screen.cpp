@@ -24,7 +24,7 @@ std::string benefitOf(Game& game, const InteriorStep& step) {
   add(step.addCustomer, "prelevel.customers");
   add(step.addTime, "prelevel.patience");
   add(step.addTipAmount, "prelevel.tip");
-  return text;
+  return text + game.text("prelevel.more");
 }
 
 BuildTimer addTimer(Object& group, Object& parent, Vec2 barAt, Vec2 barSize, Vec2 buttonAt, Vec2 buttonSize) {
@@ -58,6 +58,10 @@ void addItem(InteriorManager& manager, const InteriorInfo& info, const ShopInfo&
   picture.object().add<Button>(item.sprLevels.back()->ink.size(), [&item] { item.Click(); });
   item.elemanSprite = picture;
   const Vec2 place = picture.object().position;
+  Object& offer = addImage(object, "forSale", kit::toned("ui/round", kit::Tone::Green), place).object();
+  kit::addIcon(offer, "icon", "icon/hammer", {0, 2}, 52);
+  kit::pulse(offer.setScale(0.58f), 0.1f).order = siteOrder;
+  item.objForSale = offer;
   item.particleFinish = addCelebration(object, "effectFinish", place, 110);
   item.particleUpgrade = addCelebration(object, "effectUpgrade", place, 110);
   item.particleFinish->order = item.particleUpgrade->order = siteOrder;
@@ -121,10 +125,10 @@ void addInfoPanel(InteriorManager& manager) {
 
   Object& well = kit::addWell(body, "well", {205, -12}, {310, 340});
   kit::addGlow(well, "glow", {0, 26}, 280);
-  manager.imgEleman = addImage(well, "picture", "", {0, 26});
-  manager.pictureBox = {270, 240};
-  const Pips three = addPips(well, "threeLevels", {0, -132}, 3, 44);
-  const Pips two = addPips(well, "twoLevels", {0, -132}, 2, 44);
+  manager.imgEleman = addImage(well, "picture", "", {0, 24});
+  manager.pictureBox = {270, 226};
+  const Pips three = addPips(well, "threeLevels", {0, -136}, 3, 44);
+  const Pips two = addPips(well, "twoLevels", {0, -136}, 2, 44);
   manager.obj3Levels = three.object;
   manager.imgElemanLvls = three.lit;
   manager.obj2Levels = two.object;

@@ -22,7 +22,7 @@ void addWayOn(ButtonManager& flow, const ShopInfo& shop) {
   kit::addButton(*flow.canvasUpgrade, "btnNext", game.text("prelevel.next"), {510, -312},
                  {kit::Tone::Green, {220, 76}, "icon/next"}, next);
 
-  const kit::RoundButton play = kit::addRoundButton(*flow.canvasInterior, "btnPlay", "icon/play", {556, -270},
+  const kit::RoundButton play = kit::addRoundButton(*flow.canvasInterior, "btnPlay", "icon/play", {554, -256},
                                                     kit::Tone::Green, next, 124);
   kit::addCaption(play, game.text("prelevel.play")).style = kit::outlinedText(30);
   kit::pulse(play.object, 0.04f).layer = layers::Interface;

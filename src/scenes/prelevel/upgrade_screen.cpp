@@ -115,7 +115,7 @@ void addCategory(ProductManager& manager, const TabPlan& plan) {
     manager.productEleman.push_back(&card);
   }
 
-  const int hiddenRows = std::max<int>(0, std::ssize(plan.cards) - listSize.y / rowHeight);
+  const int last = std::ssize(plan.cards) - 1;
   manager.categories.push_back(
       {.objPanelScroll = page,
        .srcPanel = list.view,
@@ -123,8 +123,8 @@ void addCategory(ProductManager& manager, const TabPlan& plan) {
        .objTagSugPanel = kit::addBadge(tab.object, "suggested", {-100, 22}).object.hide(),
        .indexSelectPanel = first,
        .suggestedProductIndex = first,
-       .indexIf = hiddenRows,
-       .vertNormalPanel = 1.f / std::max(1, hiddenRows)});
+       .indexIf = last,
+       .vertNormalPanel = 1.f / std::max(1, last)});
 }
 
 void addValues(ProductManager& manager, Object& parent) {
