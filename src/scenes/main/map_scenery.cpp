@@ -68,9 +68,7 @@ public:
     for (int placed = 0; placed < count && tries > 0; --tries) {
       const Sprite* sprite = sprites[placed % sprites.size()];
       const Vec2 foot = anywhere();
-      const Rect area = areaOf(*sprite, foot);
-      if (std::ranges::any_of(taken_, [&](const Rect& other) { return !area.intersection(other).empty(); }))
-        continue;
+      if (!isFree(areaOf(*sprite, foot))) continue;
       put(sprite, foot);
       ++placed;
     }
@@ -91,6 +89,13 @@ private:
   /// Its top may overlap a neighbour a little, as in a real street.
   static Rect areaOf(const Sprite& sprite, Vec2 foot) {
     return {foot + sprite.ink.min, foot + Vec2{sprite.ink.max.x, sprite.ink.max.y * 0.85f}};
+  }
+
+  bool isFree(const Rect& area) const {
+    for (const auto& [min, max] : taken_) {
+      if (min.x < area.max.x && max.x > area.min.x && min.y < area.max.y && max.y > area.min.y) return false;
+    }
+    return true;
   }
 
   void put(const Sprite* sprite, Vec2 foot) {
