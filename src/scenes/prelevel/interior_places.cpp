@@ -72,12 +72,7 @@ Image& addInteriorPicture(Object& front, const InteriorInfo& item) {
   return picture;
 }
 
-void clearInteriorPlaces(Object& front, const ShopInfo& shop) {
-  if (isFruitShop(shop)) front.at("sign").hide();
-}
-
 void buildInteriorInShop(Object& front, const ShopInfo& shop) {
-  clearInteriorPlaces(front, shop);
   Game& game = front.game();
   Object& group = front.addChild("interior");
   InteriorCheck* check = isFruitShop(shop) ? &group.add<InteriorCheck>() : nullptr;

@@ -11,8 +11,6 @@ Image& addInteriorPicture(Object& front, const InteriorInfo& item);
 /// The component of the item's kind, with its pictures.
 InteriorItem& addInteriorItem(Object& object, const InteriorInfo& info, const ShopInfo& shop);
 
-/// Takes down what an item stands in for: the fruit shop's sign.
-void clearInteriorPlaces(Object& front, const ShopInfo& shop);
 /// Shows what has been built in a level's shop front.
 void buildInteriorInShop(Object& front, const ShopInfo& shop);
 

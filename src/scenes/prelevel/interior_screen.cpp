@@ -161,7 +161,6 @@ InteriorManager& buildInteriorScreen(Object& root, UIController& ui, const ShopI
   auto& manager = screen.add<InteriorManager>();
   manager.uiController = ui;
   Object& front = addFrontPicture(screen, shop);
-  clearInteriorPlaces(front, shop);
   addShelves(front, shop.stations[0], {250, 138});
   addShelves(front, shop.stations[1], {-250, 138});
 

@@ -18,7 +18,7 @@ struct ViewLook {
   Vec2 speechAt;
 };
 constexpr ViewLook streetLook{BubbleView::Street, 0.6f, {0, 272}, {176, 146}, {68, 150}};
-constexpr ViewLook counterLook{BubbleView::Counter, 1, {0, 404}, {284, 196}, {112, 240}};
+constexpr ViewLook counterLook{BubbleView::Counter, 1, {-20, 402}, {280, 196}, {112, 240}};
 
 constexpr Vec2 counterFeet{-460, -236};
 constexpr float offStage = 790;
@@ -48,7 +48,7 @@ CustomerPrefab& buildView(Object& parent, int index, const ViewLook& look, const
 
   Object& cloud = addImage(walker, "cloud", "shop/cloud", look.cloudAt, look.cloudSize).object();
   cloud.order = cloudOrder;
-  addImage(cloud, "tail", "shop/cloud-tail", {0, -look.cloudSize.y / 2});
+  addImage(cloud, "tail", "shop/cloud-tail", {-look.cloudAt.x, -look.cloudSize.y / 2});
   addPatienceBar(view, cloud, look.cloudSize);
   const auto lines = createOrder(cloud.addChild("room", {-14, 0}), look.cloudSize - Vec2{48, 18}, look.view,
                                  station, data.orders);
@@ -65,7 +65,7 @@ CustomerPrefab& buildView(Object& parent, int index, const ViewLook& look, const
 
 /// Customers pass a little in front of those who stand.
 void addStreetWalks(Animator& animator, int station) {
-  constexpr float lane = -282;
+  constexpr float lane = -300;
   for (const int place : {2 * station, 2 * station + 1}) {
     const Vec2 spot = standingPlace(place);
     const float door = std::copysign(offStage, spot.x);

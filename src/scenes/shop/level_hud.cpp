@@ -14,16 +14,16 @@ constexpr float topRow = 312;
 constexpr Vec2 coinIcon{-196, topRow};
 
 void buildClock(CoreControllerFruit& hub, Object& hud) {
-  Object& clock = addImage(hud, "clock", "shop/clock", {-496, topRow}).object();
+  Object& clock = addImage(hud, "clock", "shop/clock", {-502, topRow}).object();
   hub.timeRef->imgClockHand = addImage(clock, "hand", "shop/clock-hand").object();
 }
 
 void buildCustomerCounts(CoreControllerFruit& hub, Object& hud) {
-  Object& toCome = addImage(hud, "customersToCome", "shop/plate", {-392, topRow}, Vec2{92, 50}).object();
+  Object& toCome = addImage(hud, "customersToCome", "shop/plate", {-399, topRow}, Vec2{92, 50}).object();
   addImage(toCome, "icon", "shop/customers", {-26, 4});
   hub.txtCountCustomer = addLabel(toCome, "count", "", {22, 0}, kit::outlinedText(26));
 
-  Object& waiting = addImage(hud, "customersWaiting", "shop/customers", {-598, -62}).object().hide();
+  Object& waiting = addImage(hud, "customersWaiting", "shop/customers", {-586, -206}).object().hide();
   const kit::Labelled badge = kit::addBadge(waiting, "count", {20, 34}, "");
   hub.objNumberCustomer = kit::popOnShow(waiting);
   hub.txtNumberCustomer = badge.label;
@@ -97,7 +97,7 @@ void buildLevelHud(CoreControllerFruit& hub, Object& root) {
         [&hub, station] { hub.close(station); }, 88);
     shell.btnBacks[station] = back.object.hide();
   }
-  const kit::RoundButton pause = kit::addRoundButton(hud, "btnPause", "icon/pause", {-588, topRow},
+  const kit::RoundButton pause = kit::addRoundButton(hud, "btnPause", "icon/pause", {-592, topRow},
                                                      kit::Tone::Turquoise, [&shell] { shell.pauseGame(); });
   pause.object.layer = layers::LevelPanel;
   kit::pressOnBack(pause.button);

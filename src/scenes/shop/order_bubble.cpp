@@ -97,12 +97,13 @@ struct LinePainter {
     addImage(bundle, "newspaper", "shop/newspaper", {0, -4});
     picture(bundle, "back");
     picture(bundle, "front");
-    if (!stacked()) return {88, 122};
+    if (!stacked()) return {88, lineCount == 3 ? 104.f : 122.f};
     // Lying head to foot, bunches fit above one another at nearly their full size.
     const float side = index % 2 == 0 ? 1 : -1;
-    bundle.rotation = 78 * side;
-    bundle.position.x = -32 * side;
-    return {196, lineCount == 3 ? 58.f : 78.f};
+    bundle.rotation = 88 * side;
+    if (lineCount == 3) bundle.setScale(0.88f);
+    bundle.position.x = -42 * side;
+    return {196, lineCount == 3 ? 58.f : 84.f};
   }
 
   Vec2 shoe() const {
@@ -116,7 +117,7 @@ struct LinePainter {
   Vec2 paint(StationKind kind, int productIndex) const {
     switch (kind) {
       case StationKind::Protein: return productIndex <= 3 ? cut() : plain("whole", {132, 80});
-      case StationKind::Packaged: return plain("whole", {84, 100});
+      case StationKind::Packaged: return plain("whole", lineCount == 3 ? Vec2{96, 94} : Vec2{84, 100});
       case StationKind::Fruit: return fruit();
       case StationKind::Vegetables: return bunch();
       case StationKind::Shoes: return shoe();
@@ -126,20 +127,22 @@ struct LinePainter {
   }
 };
 
-/// The smallest factor on `places` that keeps cells of this size apart.
-float spreadFor(const Places& places, Vec2 cell) {
-  float spread = 0;
+Vec2 larger(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+Vec2 smaller(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vec2 stretched(Vec2 v, Vec2 factors) { return {v.x * factors.x, v.y * factors.y}; }
+
+/// The smallest factors on `places` that keep cells of this size apart, along the rows and between them.
+Vec2 spreadFor(const Places& places, Vec2 cell) {
+  Vec2 spread;
   for (std::size_t a = 0; a < places.size(); ++a) {
     for (std::size_t b = 0; b < a; ++b) {
       const Vec2 gap = places[a] - places[b];
-      spread = std::max(spread, 1 / std::max(std::abs(gap.x) / cell.x, std::abs(gap.y) / cell.y));
+      spread =
+          larger(spread, gap.y == 0 ? Vec2{cell.x / std::abs(gap.x), 0} : Vec2{0, cell.y / std::abs(gap.y)});
     }
   }
   return spread;
 }
-
-Vec2 larger(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-Vec2 smaller(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
 
 }  // namespace
 
@@ -157,14 +160,14 @@ std::vector<Object*> createOrder(Object& parent, Vec2 room, BubbleView view, con
   }
 
   const Places& places = placesOf(station.kind, view, orders.size());
-  const float spread = spreadFor(places, cell);
+  const Vec2 spread = spreadFor(places, cell);
   Rect span{places[0], places[0]};
   for (const Vec2 place : places) span = {smaller(span.min, place), larger(span.max, place)};
   const std::vector<int> slots = slotsOf(station.kind, orders);
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    lines[index]->position = (places[slots[index]] - span.centre()) * spread;
+    lines[index]->position = stretched(places[slots[index]] - span.centre(), spread);
   }
-  const Vec2 needed = span.size() * spread + cell;
+  const Vec2 needed = stretched(span.size(), spread) + cell;
   bubble.setScale(std::min({room.x / needed.x, room.y / needed.y, 1.4f}));
   return lines;
 }

@@ -14,8 +14,8 @@ constexpr std::array artNames{"shop/hypermarket/", "shop/fruitShop/", "shop/bout
 constexpr PerStation<float> stationX{250, -250};
 
 // The footprints lie in two rows, numbered along the mop's way: left to right, and back.
-constexpr std::array<Vec2, 2> upperRow{{{-450, -272}, {450, -272}}};
-constexpr std::array<Vec2, 2> lowerRow{{{420, -326}, {-420, -326}}};
+constexpr std::array<Vec2, 2> upperRow{{{-450, -290}, {450, -290}}};
+constexpr std::array<Vec2, 2> lowerRow{{{400, -330}, {-400, -330}}};
 
 Vec2 footprintPlace(int slot) {
   const auto& [first, last] = slot < 6 ? upperRow : lowerRow;
@@ -43,7 +43,7 @@ void buildFootprints(CoreControllerFruit& hub, Object& front) {
 
 Vec2 standingPlace(int indexPos) {
   const float x = indexPos % 2 == 0 ? 138 : 372;
-  return {indexPos < 2 ? x : -x, -246};
+  return {indexPos < 2 ? x : -x, -266};
 }
 
 Object& addFrontPicture(Object& parent, const ShopInfo& shop) {
@@ -51,9 +51,12 @@ Object& addFrontPicture(Object& parent, const ShopInfo& shop) {
   Object& front = parent.addChild("front");
   addImage(front, "backdrop", art + "front");
 
-  Object& sign = addImage(front, "sign", art + "sign", {440, 308}).object();
-  sign.order = 3;
-  addLabel(sign, "name", shop.title, {0, 3}, kit::outlinedText(36));
+  // The fruit shop's sign is one of its interior items.
+  if (shop.scene.buildIndex != scenes::fruitShop.buildIndex) {
+    Object& sign = addImage(front, "sign", art + "sign", {440, 308}).object();
+    sign.order = 3;
+    addLabel(sign, "name", shop.title, {0, 3}, kit::outlinedText(36));
+  }
 
   for (const int station : {0, 1}) {
     const std::string number = std::to_string(station);
@@ -70,13 +73,13 @@ FrontPlaces buildShopFront(CoreControllerFruit& hub, Object& root, const ShopInf
   FrontPlaces places{.floor = front, .assistantRest{0, -96}, .firstPrints = upperRow, .lastPrints = lowerRow};
   for (const int station : {0, 1}) {
     const std::string number = std::to_string(station);
-    places.shelves[station] = front.addChild("shelves" + number, {stationX[station], 138});
+    places.shelves[station] = front.addChild("shelves" + number, {stationX[station], 152});
     places.shelves[station]->order = 2;
 
     // It takes in the shelves, the counter and the customers in front of it.
-    Object& target = front.addChild("openStation" + number, {stationX[station], 0});
+    Object& target = front.addChild("openStation" + number, {stationX[station], -10});
     target.tag = CoreControllerFruit::stationTags[station];
-    target.add<Collider>(Vec2{420, 490});
+    target.add<Collider>(Vec2{420, 520});
     hub.mainRef->panelColliders[station] = target;
   }
   buildFootprints(hub, front);
