@@ -26,7 +26,7 @@ void addAdCard(Object& root, HouseAds& ads) {
   bob(ads.imgPoster->object());
   ads.txtTitle = addLabel(body, "name", "", {170, 130}, headingText(44, {480, 80}));
   addImage(body, "divider", "ui/divider", {170, 70});
-  ads.txtText = addLabel(body, "text", "", {170, -36}, bodyText(31, {440, 160}));
+  ads.txtText = addLabel(body, "text", "", {170, -36}, bodyText(36, {400, 160}));
   ads.imgProgress = addProgressBar(body, "progress", {-36, -204}, {740, 34}, Tone::Saffron).fill;
   Object& clock =
       addImage(body, "countdown", toned("ui/round", Tone::Lapis), {384, -202}, Vec2{68, 68}).object();
@@ -60,14 +60,15 @@ VideoAdsController& buildMenuAds(Object& root, UIController& ui) {
 void addHomeAds(MainScene& scene, VideoAdsController& ads) {
   ads.btnFullMain = scene.addButton(MenuButton::FullAd, [&ads] { ads.showFullMainAd(); }).object;
 
-  constexpr Vec2 boardSize{290, 108};
-  Object& board = addCard(scene.home, "panelNative", MainScene::noticeBoardPlace, boardSize).hide();
+  constexpr Vec2 boardSize{256, 112};
+  Object& board =
+      addCard(scene.home, "panelNative", MainScene::noticeBoardPlace - Vec2{14, 0}, boardSize).hide();
   board.layer = layers::Interface;
   board.add<Button>(boardSize, [&ads] { ads.ShowNativeMain(); });
   popOnShow(board, 0.8f);
   ads.panelNative = board;
-  ads.iconTablo = addImage(board, "icon", "", {94, 3}, Vec2{80, 80});
-  ads.txtNative = addLabel(board, "text", "", {-42, 3}, bodyText(20, {180, 100}, Align::Right));
+  ads.iconTablo = addImage(board, "icon", "", {80, 3}, Vec2{76, 76});
+  ads.txtNative = addLabel(board, "text", "", {-40, 3}, bodyText(20, {156, 100}, Align::Right));
 }
 
 FinishGift& buildFinishGift(Object& root, UIController& ui, Object& finishPanel, Vec2 at) {

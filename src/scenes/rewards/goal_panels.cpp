@@ -19,9 +19,15 @@ Labelled addAmount(Object& parent, Currency currency, Vec2 at, const TextStyle& 
   return {amount, addLabel(amount, "value", "", {22, 1}, style)};
 }
 
+Object& addTick(Object& parent, std::string name, Vec2 at) {
+  Object& seal = addImage(parent, std::move(name), toned("ui/round", Tone::Green), at, Vec2{76, 76}).object();
+  addIcon(seal, "tick", "icon/check", {0, 3}, 46);
+  return popOnShow(seal);
+}
+
 AchivmentPrefab::RewardView addRewardView(Object& parent, float x, const TextStyle& style) {
   // The row puts the amounts around y = 12 and 62 units apart; this centres them and draws them closer.
-  Object& holder = parent.addChild("reward", {x, -7}).setScale(0.72f);
+  Object& holder = parent.addChild("reward", {x, -5}).setScale(0.68f);
   const Labelled coins = addAmount(holder, Currency::Coin, {}, style);
   const Labelled gems = addAmount(holder, Currency::Gem, {}, style);
   return {coins.object, gems.object, coins.label, gems.label};
@@ -38,8 +44,8 @@ AchivmentPrefab& addRow(Object& parent, std::string name, UIController& ui, std:
                 {game.sprite("rewards/row/open"), ink},
                 {game.sprite("rewards/row/collected"), Color::hex(0x5f8552)}}};
   addIcon(addImage(object, "medal", "rewards/medal", {364, 3}).object(), "icon", icon, {}, 50);
-  row.txtTitle = addLabel(object, "title", "", {58, 24}, bodyText(26, {490, 62}, Align::Right));
-  const ProgressBar bar = addProgressBar(object, "progress", {58, -26}, {490, 34});
+  row.txtTitle = addLabel(object, "title", "", {58, 22}, bodyText(26, {500, 46}, Align::Right));
+  const ProgressBar bar = addProgressBar(object, "progress", {58, -29}, {500, 32});
   bar.fill.fill = Image::Fill::FromRight;
   row.imgSlider = bar.fill;
   row.txtSlider = bar.label;
@@ -57,7 +63,7 @@ AchivmentPrefab& addRow(Object& parent, std::string name, UIController& ui, std:
   row.objComplete = collect.object;
   row.offered = addRewardView(collect.object, -40, outlinedText(34));
 
-  row.objDone = popOnShow(addIcon(object, "done", "icon/check", rewardAt, 72).object());
+  row.objDone = addTick(object, "done", rewardAt);
   row.audioSource = addAudioSource(object, "sound", "ui/reward");
   return row;
 }
@@ -78,7 +84,7 @@ void addDayBonus(DailyAchivmentManager& missions, Object& body) {
                                     {.size = {176, 72}}, [&missions] { missions.GetGiftDay(); });
   take.button.clickSound = "ui/reward";
   missions.btnGetGiftDay = take.button;
-  missions.imgTik = popOnShow(addIcon(card, "taken", "icon/check", {0, -166}, 76).object().hide());
+  missions.imgTik = addTick(card, "taken", {0, -166}).hide();
 }
 
 }  // namespace

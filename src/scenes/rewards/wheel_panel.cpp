@@ -17,12 +17,17 @@ constexpr int bulbCount = 16;
 constexpr Vec2 wheelAt{-240, 12};
 constexpr float sideX = 350;
 
-/// Makes the pointer flick over the pegs and the bulbs chase the disc.
+/// Makes the pointer flick over the pegs, the bulbs chase the disc and the guide talk about it.
 class WheelMotion : public Component {
 public:
   Ref<WheelFortuneScript> wheel;
   Ref<Object> pointer;
   std::vector<Object*> lights;
+  Ref<Skeleton> guide;
+  /// What the guide says before a free spin, before a video spin and while the wheel rests.
+  std::array<Ref<Object>, 3> sayings;
+  /// The coin and gem counters, which stay in sight for the prizes to fly to.
+  Ref<Object> balances;
 
 protected:
   void update() override {
@@ -37,14 +42,22 @@ protected:
     pointer->rotation = -flick_;
 
     const bool resting = wheel->objDeactive->shown();
+    const int saying = wheel->spinning() ? -1 : resting ? 2 : wheel->btnWheelVideo->object().shown();
+    for (int i = 0; i < std::ssize(sayings); ++i) sayings[i]->setShown(i == saying);
+    guide->play(wheel->spinning() ? "point" : resting ? "idle" : "talk");
+
     const int beat = static_cast<int>(game().unscaledTime() * (wheel->objWinner->shown() ? 5 : 2));
     for (int i = 0; i < bulbCount; ++i) {
       lights[i]->setShown(wheel->spinning() ? (i + bay) % 4 == 0 : !resting && (i + beat) % 2 == 0);
     }
   }
 
-  // A panel that is opened again doesn't cheer for an old prize.
-  void onEnable() override { wheel->objWinner->hide(); }
+  void onEnable() override {
+    // A panel that is opened again doesn't cheer for an old prize.
+    wheel->objWinner->hide();
+    balances->layer = layers::Help;
+  }
+  void onDisable() override { balances->layer = layers::Interface; }
 
 private:
   int lastBay_ = 0;
@@ -75,7 +88,8 @@ void addPrizes(WheelFortuneScript& wheel) {
   }
 }
 
-void addWheel(WheelFortuneScript& wheel, Object& body) {
+void addWheel(WheelMotion& motion, Object& body) {
+  WheelFortuneScript& wheel = *motion.wheel;
   Object& frame = body.addChild("wheel", wheelAt);
   addGlow(frame, "glow", {}, 860, saffron.withAlpha(0.75f));
   addImage(frame, "stand", "rewards/wheel/stand");
@@ -95,8 +109,6 @@ void addWheel(WheelFortuneScript& wheel, Object& body) {
   addBurst(*wheel.objWinner, "burst", {0, 170}, 190).order = 1;
   addImage(frame, "rim", "rewards/wheel/rim");
 
-  auto& motion = frame.add<WheelMotion>();
-  motion.wheel = wheel;
   for (int i = 0; i < bulbCount; ++i) {
     const float angle = i * 2 * std::numbers::pi_v<float> / bulbCount;
     Object& bulb =
@@ -106,11 +118,18 @@ void addWheel(WheelFortuneScript& wheel, Object& body) {
   motion.pointer = addImage(frame, "pointer", "rewards/wheel/pointer", {0, 286}).object();
 }
 
+void addGuide(WheelMotion& motion, Object& body) {
+  const std::string sayings[] = {"wheelInvite", "wheelAgain", "wheelLater"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string text = body.game().text("rewards." + sayings[i]);
+    motion.sayings[i] = addSpeechBox(body, sayings[i], text, {sideX, 138}, {440, 76}).object.hide();
+  }
+  motion.guide = buildGuideFigure(body, "guide");
+  motion.guide->object().setScale(0.92f).position = {sideX, -212};
+}
+
 void addControls(WheelFortuneScript& wheel, VideoAdsController& ads, Object& body) {
   Game& game = body.game();
-  addSpeechBox(body, "invite", game.text("rewards.wheelInvite"), {sideX, 168}, {380, 104});
-  buildGuideFigure(body, "guide").object().position = {sideX, -204};
-
   const Vec2 buttonAt{sideX, -222}, buttonSize{340, 88};
   const TextButton free =
       addButton(body, "btnSpin", game.text("rewards.spinFree"), buttonAt,
@@ -144,9 +163,14 @@ void buildWheel(MainScene& scene, VideoAdsController& ads) {
   Panel& panel = addPanel(root, "panelWheel", game.text("rewards.wheel"), {.size = {1200, 640}});
   Object& body = *panel.body;
   body.get<Image>()->setEnabled(false);
-  panel.object().at("dim").get<Image>()->color = Color::hex(0x241238, 0.88f);
-  for (const char* part : {"title", "titleRibbon"}) body.at(part).position.x = sideX - 44;
-  addWheel(wheel, body);
+  panel.object().at("dim").get<Image>()->color = Color::hex(0x241238, 0.92f);
+  panel.closeButton->object().position = {586, 328};
+  for (const char* part : {"title", "titleRibbon"}) body.at(part).position = {sideX, 236};
+  auto& motion = body.add<WheelMotion>();
+  motion.wheel = wheel;
+  motion.balances = scene.hud.at("balances");
+  addWheel(motion, body);
+  addGuide(motion, body);
   addControls(wheel, ads, body);
 
   const RoundButton button = scene.addButton(MenuButton::Wheel, [&panel] { panel.open(); });

@@ -1,0 +1,168 @@
+// The wheel of fortune: its chances, its prizes and its three states.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "progression/wheel_fortune_script.h"
+#include "support/rewards.h"
+
+namespace kolvash {
+namespace {
+
+using namespace std::chrono_literals;
+
+void finishSpin(Driver& d) {
+  auto& wheel = d.find<WheelFortuneScript>();
+  d.waitUntil([&] { return wheel.spinning(); }, 5);
+  d.waitUntil([&] { return !wheel.spinning(); }, 5.1);
+  d.wait(0.4);
+  if (d.visible("panelMessage")) d.tap("panelMessage/body/ok");
+  d.wait(0.6);
+}
+
+int prizeUnderThePointer(Driver& d) {
+  const Vec2 tip = d.object("wheel/pointer").worldPosition();
+  for (int prize = 0; prize < wheelPrizeCount; ++prize) {
+    if (std::abs(d.object("prize" + std::to_string(prize) + "/icon").worldPosition().x - tip.x) < 1 &&
+        distance(d.object("prize" + std::to_string(prize) + "/icon").worldPosition(), tip) < 150) {
+      return prize;
+    }
+  }
+  return -1;
+}
+
+TEST(Wheel, TheLadderSharesOutTheHundredDraws) {
+  const int draws[] = {0, 12, 13, 32, 33, 35, 36, 50, 51, 70, 71, 82, 83, 87, 88, 99};
+  const int prizes[] = {0, 4, 3, 1, 7, 5, 2, 6};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<int>(wheelPrizeOf(draws[i])), prizes[i / 2]) << draws[i];
+}
+
+TEST(Wheel, StopsOnThePrizeThatItGrants) {
+  using Changes = std::map<std::string, int>;
+  const Changes expected[wheelPrizeCount] = {
+      {{"countShokolat", 5}},
+      {{"countAnam2x", 1}},
+      {{"unlimitedMinutes", 30}},
+      {{"countShagerdSari", 1}, {"countTahvilAuto", 1}, {"gem", 5}},
+      {{"coin", 300}},
+      {{"countTahvilAuto", 1}},
+      {{"countShagerdSari", 1}},
+      {{"gem", 8}},
+  };
+  Driver d;
+  seedPlayer(d, 10, 2);
+  const Moment start = d.now();
+  // An unlimited period that is running is made longer.
+  writeMoment(d.store(), keys::timeLimit, start + 500h);
+  openFromMain(d, "btnWheel");
+  const auto holdings = [&] {
+    Changes all{{"unlimitedMinutes", (readMoment(d.store(), keys::timeLimit) - start) / 1min}};
+    for (const char* key : {"countAnam2x", "countShagerdSari", "countTahvilAuto", "coin", "gem"}) {
+      all[key] = d.store().getInt(key, 3);
+    }
+    all["countShokolat"] = d.store().getInt("countShokolat", 5);
+    return all;
+  };
+
+  std::set<int> seen;
+  for (int spins = 0; seen.size() < wheelPrizeCount; ++spins) {
+    ASSERT_LT(spins, 300);
+    d.store().setInt(keys::wheelChance, 1);
+    d.find<WheelFortuneScript>().checkTimeWheel();
+    const Changes before = holdings();
+    hammer(d, "btnSpin");
+    finishSpin(d);
+    Changes changes;
+    for (const auto& [key, value] : holdings()) {
+      if (value != before.at(key)) changes[key] = value - before.at(key);
+    }
+    const int prize = prizeUnderThePointer(d);
+    ASSERT_GE(prize, 0);
+    ASSERT_EQ(changes, expected[prize]);
+    ASSERT_EQ(d.store().getInt(keys::mainAchv(15)), spins + 1);
+    seen.insert(prize);
+  }
+}
+
+TEST(Wheel, UnlimitedLivesBeginNowWhenNoneRun) {
+  Driver d;
+  seedPlayer(d, 10, 2);
+  d.load("Main");
+  d.find<WheelFortuneScript>().ManageGift(WheelPrize::Lives);
+  EXPECT_EQ(readMoment(d.store(), keys::timeLimit), d.now() + 30min);
+}
+
+TEST(Wheel, AFreeSpinThenAVideoSpinThenRestForSixHours) {
+  Driver d;
+  seedPlayer(d, 10, 25);
+  openFromMain(d, "btnWheel");
+  EXPECT_FALSE(d.visible("nextSpin"));
+  const Moment ready = d.now() + 6h;
+  d.tap("btnSpin");
+  finishSpin(d);
+  EXPECT_TRUE(d.device().scheduled.contains(0));
+  EXPECT_TRUE(d.shows("5:59:5"));
+
+  // A video that is closed early earns nothing, and can be tried again.
+  d.tap("btnSpinVideo");
+  d.wait(1);
+  d.tap("panelAd/body/close");
+  d.wait(6);
+  EXPECT_EQ(d.store().getInt(keys::mainAchv(15)), 1);
+  EXPECT_EQ(d.store().getInt("dayTask2"), 0);
+  d.tap("btnSpinVideo");
+  finishSpin(d);
+  EXPECT_EQ(d.store().getInt("dayTask2"), 1);
+  EXPECT_TRUE(d.visible("btnMissions/badge"));
+  EXPECT_TRUE(d.visible("resting"));
+
+  d.restart();
+  d.setClock(ready - 20s);
+  openFromMain(d, "btnWheel");
+  d.wait(15);
+  EXPECT_FALSE(d.canTap("btnSpin") || d.canTap("btnSpinVideo"));
+  d.wait(6);
+  EXPECT_TRUE(d.canTap("btnSpin"));
+  EXPECT_FALSE(d.visible("resting") || d.visible("nextSpin"));
+
+  // The rest also passes while the game is closed.
+  d.tap("btnSpin");
+  finishSpin(d);
+  d.restart();
+  d.jumpClock(7h);
+  openFromMain(d, "btnWheel");
+  EXPECT_TRUE(d.canTap("btnSpin"));
+  EXPECT_FALSE(d.canTap("btnSpinVideo"));
+}
+
+/// A server that never answers.
+class SilentNetwork : public Network {
+public:
+  bool reachable() const override { return true; }
+  std::shared_ptr<const WebRequest> get(const std::string&) override {
+    return std::make_shared<WebRequest>();
+  }
+  std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields&) override {
+    return get(url);
+  }
+  void poll() override {}
+};
+
+TEST(Wheel, LeavingBeforeTheServerTellsTheTimeEarnsNoSecondFreeSpin) {
+  bool silent = true;
+  Driver d({.adjustPlatform = [&](Platform& platform) {
+    if (silent) platform.network = std::make_unique<SilentNetwork>();
+  }});
+  seedPlayer(d, 10, 2);
+  d.load("Main");
+  d.find<WheelFortuneScript>().BtnWheelFree();
+  d.wait(5.1);
+  silent = false;
+  d.restart();
+  openFromMain(d, "btnWheel");
+  EXPECT_FALSE(d.canTap("btnSpin"));
+  EXPECT_TRUE(d.canTap("btnSpinVideo"));
+}
+
+}  // namespace
+}  // namespace kolvash
