@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "drive/bot.h"
 #include "drive/driver.h"
+#include "engine/audio.h"
 #include "shell/catalog.h"
 #include "shell/keys.h"
 #include "shell/level_button.h"
@@ -125,6 +127,24 @@ TEST_F(LevelMap, StartLeadsToTheLevelsOwnShopAndTheWayBackEndsOnTheMap) {
     d.wait(1.1);
     EXPECT_TRUE(d.canTap(button(level)));
   }
+}
+
+TEST_F(LevelMap, ALevelWonByTapsAloneLeavesItsStarsAndOpensTheNext) {
+  d.start();
+  for (const char* step : {"home/btnPlay", "level1", "panelLevel/body/btnStart", "canvasUpgrade/btnNext", "canvasInterior/btnPlay"}) {
+    d.tapWhenReady(step);
+  }
+  d.waitUntil([&] { return d.scene() == "Hypermarket"; });
+  const int stars = Bot(d).play().stars;
+  ASSERT_GT(stars, 0);
+  EXPECT_FALSE(d.find<AudioSource>("MainAudio").isPlaying());
+
+  d.tapWhenReady("finishPanel/body/btnMap");
+  d.waitUntil([&] { return d.scene() == "Main"; });
+  d.wait(4);
+  EXPECT_EQ(litStars(1), stars);
+  EXPECT_TRUE(d.canTap("level2"));
+  EXPECT_TRUE(d.find<AudioSource>("MainAudio").isPlaying());
 }
 
 TEST_F(LevelMap, AShopOpensWithItsLastNeededStar) {
