@@ -131,7 +131,8 @@ TEST_F(LevelMap, StartLeadsToTheLevelsOwnShopAndTheWayBackEndsOnTheMap) {
 
 TEST_F(LevelMap, ALevelWonByTapsAloneLeavesItsStarsAndOpensTheNext) {
   d.start();
-  for (const char* step : {"home/btnPlay", "level1", "panelLevel/body/btnStart", "canvasUpgrade/btnNext", "canvasInterior/btnPlay"}) {
+  for (const char* step : {"home/btnPlay", "level1", "panelLevel/body/btnStart", "canvasUpgrade/btnNext",
+                           "canvasInterior/btnPlay"}) {
     d.tapWhenReady(step);
   }
   d.waitUntil([&] { return d.scene() == "Hypermarket"; });
