@@ -1,0 +1,59 @@
+#include "online/dbg.h"
+
+#include <fmt/core.h>
+
+#include "engine/game.h"
+
+namespace kolvash {
+namespace {
+
+struct LiveLogger {
+  Dbg* Singleton = nullptr;
+};
+
+std::string stamped(Moment now, const std::string& message) {
+  const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
+  return fmt::format("[{}:{:02}:{:02}] {}", time.hours().count(), time.minutes().count(), time.seconds().count(),
+                     message);
+}
+
+}  // namespace
+
+bool appendToDataFile(Game& game, const std::string& name, const std::string& line) {
+  std::ofstream file(game.platform().dataDir + "/" + name, std::ios::app);
+  return static_cast<bool>(file << line << std::endl);
+}
+
+Dbg* Dbg::Instance(Game& game) { return game.service<LiveLogger>().Singleton; }
+
+void Dbg::awake() {
+  if (Instance(game())) return logError("Multiple Dbg Singletons exist!");
+  game().service<LiveLogger>().Singleton = this;
+  OutputStream.open(LogFile, std::ios::app);
+  if (!OutputStream) logError("Can't open " + LogFile);
+}
+
+void Dbg::onDestroy() {
+  if (Instance(game()) == this) game().service<LiveLogger>().Singleton = nullptr;
+}
+
+bool Dbg::Write(const std::string& message) {
+  const std::string line = AddTimeStamp ? stamped(game().now(), message) : message;
+  bool written = appendToDataFile(game(), "accesslog.txt", line);
+  if (OutputStream.is_open() && !(OutputStream << line << std::endl)) {
+    OutputStream.close();
+    written = false;
+  }
+  if (EchoToConsole) log(line);
+  return written;
+}
+
+void Dbg::Trace(Game& game, const std::string& message) {
+  if (Dbg* logger = Instance(game)) {
+    logger->Write(message);
+  } else {
+    game.log(message);
+  }
+}
+
+}  // namespace kolvash

@@ -1,0 +1,148 @@
+#include "online/gift_phone.h"
+
+#include "engine/game.h"
+#include "engine/unicode.h"
+#include "online/request.h"
+#include "online/server_paths.h"
+
+namespace kolvash::Tornelo {
+namespace {
+
+constexpr std::size_t screenLength = 20;
+constexpr double holdSeconds = 0.75;
+// Bounds on what comes from outside, far above any real code or reason, so that it can still be drawn.
+constexpr std::size_t longestPaste = 200, longestReason = 400;
+
+struct GiftEvent : giftCollected {};
+
+}  // namespace
+
+void FetchGifts::awake() {
+  phone->object().hide();
+  forwarding_ = phone->giftsWindow->giftSection->OnCollected.subscribe(
+      [this](int category, int item) { Phone::OnCollected(game()).raise(category, item); });
+}
+
+giftCollected& Phone::OnCollected(Game& game) { return game.service<GiftEvent>(); }
+
+void Phone::ActivatePhone() {
+  giftsWindow->Deactivate();
+  object().show();
+}
+
+void Phone::KeypadButton_Click(char key) {
+  if (screenText->text().size() >= screenLength) return log("screen is full");
+  screenText->setText(screenText->text() + key);
+  dialButtonSoundEffect->options.pitch = 0.85f + (key == '*' || key == '#' ? 0 : (key - '0') * 0.015f);
+  dialButtonSoundEffect->play();
+}
+
+void Phone::BackSpaceButton_Click() {
+  const std::string& text = screenText->text();
+  if (text.empty()) return;
+  screenText->setText(text.substr(0, text.size() - 1));
+  dialButtonSoundEffect->play();
+}
+
+void Phone::ResetButton_Click() {
+  screenText->setText("");
+  dialButtonSoundEffect->play();
+}
+
+void Phone::CloseButton_Click() {
+  if (!giftsWindow->object().shown()) object().hide();
+}
+
+void Phone::ScreenText_Touched() {
+  isTouching = true;
+  touchTime = game().time();
+}
+
+void Phone::update() {
+  if (!isTouching || game().time() - touchTime < holdSeconds) return;
+  isTouching = false;
+  pasteButton->show();
+}
+
+void Phone::PasteButton_Click() {
+  pasteButton->hide();
+  std::string text = screenText->text();
+  for (const char32_t pasted : toCodePoints(game().platform().otherApps->clipboard())) {
+    const char32_t c = toLatinDigit(pasted);
+    const bool isKey = (c >= U'0' && c <= U'9') || c == U'*' || c == U'#';
+    if (isKey && text.size() < longestPaste) text += static_cast<char>(c);
+  }
+  screenText->setText(text);
+}
+
+void GiftsWindow::awake() {
+  collecting_ = giftSection->OnCollected.subscribe([this](int, int) {
+    if (++currentGiftIndex >= gifts.size()) return Deactivate();
+    giftSection->Activate(gifts[currentGiftIndex]);
+  });
+}
+
+void GiftsWindow::showOnly(const Object& part) {
+  for (Object* each : {waiting.get(), errorSection.get(), noGiftsSection.get(), &giftSection->object()}) {
+    each->setShown(each == &part);
+  }
+  closeButton->setShown(errorSection->shown() || noGiftsSection->shown());
+}
+
+void GiftsWindow::Activate(std::string dialled) {
+  code = std::move(dialled);
+  object().show();
+  showOnly(*waiting);
+  // Only the latest request may answer.
+  request_.stop();
+  request_ = startRoutine(_getGifts());
+}
+
+Routine GiftsWindow::_getGifts() {
+  const ServerRequest request(game(), paths::gifts, {{"email", code}});
+  co_await request.finished();
+  if (request.failed()) {
+    errorText->setText(GetErrorText(request.error()));
+    showOnly(*errorSection);
+    co_return;
+  }
+  gifts = readGifts(request.wholeReply());
+  currentGiftIndex = 0;
+  if (gifts.empty()) {
+    showOnly(*noGiftsSection);
+  } else {
+    giftSection->Activate(gifts.front());
+    showOnly(giftSection->object());
+  }
+}
+
+const std::string& GiftsWindow::GetErrorText(std::string_view error) const {
+  const std::string lower = lowerCased(error);
+  const auto says = [&](const char* words) { return lower.find(words) != std::string::npos; };
+  if (says("resolve")) return service->noInternetErrorMessage;
+  if (says("couldn't connect") || says("not found") || says("notfound")) {
+    return service->serverNotAvailableErrorMessage;
+  }
+  return service->generalErrorMessage;
+}
+
+void GiftSection::Activate(const GiftStruct& gift) {
+  catID = gift.CategoryID;
+  itemID = gift.ItemID;
+  const auto category = std::ranges::find(service->categories, catID, &RewardCategory::categoryIndex);
+  if (category != service->categories.end()) {
+    itemImage->sprite = category->icon;
+    std::string name = category->textFormat;
+    if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, shape(itemID));
+    itemNameText->setText(name);
+  }
+  reasonText->setText(shape(toUtf8(toCodePoints(gift.Reason).substr(0, longestReason))));
+  object().show();
+}
+
+void GiftSection::CollectButton_Click() {
+  object().hide();
+  OnCollected.raise(catID, itemID);
+}
+
+}  // namespace kolvash::Tornelo

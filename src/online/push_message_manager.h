@@ -1,0 +1,28 @@
+// Starts the push-messaging service and logs what it delivers. It also quits the game on the Back key.
+#pragma once
+
+#include "engine/component.h"
+#include "platform/push.h"
+
+namespace kolvash {
+
+class PushMessageManager : public Component, public PushListener {
+public:
+  void OnMessageReceived(const PushMessage& message) override;
+  void OnTokenReceived(const std::string& token) override;
+  void ToggleTokenOnInit();
+
+protected:
+  void start() override { startRoutine(initialise()); }
+  void update() override;
+  void onDestroy() override { service().removeListener(*this); }
+
+private:
+  using Task = std::shared_ptr<const PushTask>;
+
+  PushService& service() const;
+  Routine initialise();
+  Routine LogTaskCompletion(Task task, std::string operation);
+};
+
+}  // namespace kolvash

@@ -1,0 +1,37 @@
+#include "online/share_script.h"
+
+#include <filesystem>
+
+#include "engine/game.h"
+#include "online/invited_script.h"
+#include "shell/keys.h"
+#include "shell/settings.h"
+#include "shell/ui_controller.h"
+
+namespace kolvash {
+
+void ShareScript::OnShareButtonClick() {
+  const std::string code = store().getString(keys::inviteCode);
+  log("inviteCode: " + code);
+  startRoutine(TakeSSAndShare("کلواش رو نصب کن \n " + game().service<Settings>().storePage +
+                              " \nکد زير رو وارد کن \n 100 تا الماس جايزه بگير \nدوستاي ديگتم دعوت کن \n0" +
+                              invite(code)));
+}
+
+Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
+  co_await nextFrame();
+  Platform& platform = game().platform();
+  std::error_code ignored;
+  std::filesystem::create_directories(platform.cacheDir, ignored);
+  const std::string file = platform.cacheDir + "/sharedimg.png";
+  if (!game().captureScreen(file)) co_return;
+  if (platform.otherApps->openShareSheet({file, "کلواش رو نصب کن", shareMessage})) co_return;
+
+  uiController->showMessage(game().text("online.sharedTitle"), game().text("online.shared"));
+  // The path is added unshaped, so that its digits stay as they are.
+  Label& message = *uiController->txtPanelMessage;
+  message.foreign = true;
+  message.setText(message.text() + "\n" + file);
+}
+
+}  // namespace kolvash
