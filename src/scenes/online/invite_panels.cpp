@@ -1,0 +1,111 @@
+#include "engine/data.h"
+#include "online/share_script.h"
+#include "scenes/online/online.h"
+#include "scenes/online/pieces.h"
+
+namespace kolvash {
+namespace {
+
+using kit::Tone;
+
+constexpr float barWidth = 760;
+
+void readTiers(Game& game, InvitedScript& script) {
+  const DataNode table = game.data("invite_rewards.json");
+  for (std::size_t i = 0; i < script.InviteReward.size(); ++i) {
+    const int gem = table.item(i)["gem"].integer(1, 10'000);
+    const std::string reward = shape(gem) + " " + game.text("online.gems");
+    script.InviteReward[i] = {.txtReward = reward,
+                              .txtRewardMessage = " " + reward,
+                              .txtFriends = shape(table.item(i)["friends"].integer()),
+                              .spriteReward = game.sprite("online/gems/" + std::to_string(i + 1)),
+                              // Up to the middle of its own picture.
+                              .fillAmount = (i + 0.5f) / script.InviteReward.size(),
+                              .gem = gem};
+  }
+}
+
+void buildTierBar(Object& body, InvitedScript& script) {
+  const kit::ProgressBar bar = kit::addProgressBar(body, "progress", {0, -226}, {barWidth, 30}, Tone::Turquoise);
+  bar.fill.fill = Image::Fill::FromRight;
+  script.imgSlider = bar.fill;
+  for (const auto& tier : script.InviteReward) {
+    Object& stop = body.addChild("tier", {barWidth * (0.5f - tier.fillAmount), -226});
+    Image& picture = addImage(stop, "picture", "", {0, 50});
+    picture.sprite = tier.spriteReward;
+    picture.object().setScale(0.48f);
+    addLabel(stop, "gems", shape(tier.gem), {}, kit::outlinedText(23));
+  }
+}
+
+void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share) {
+  kit::Panel& panel = kit::addPanel(group, "panelInviteReward", onlineText(group, "inviteTitle"), {.size = {900, 600}});
+  script.panelInviteReward = panel.object();
+  Object& body = *panel.body;
+  addLabel(body, "hint", onlineText(body, "inviteHint"), {0, 210}, kit::bodyText(24, {810, 56}));
+
+  Object& next = kit::addWell(body, "next", {-240, 28}, {330, 290});
+  kit::addGlow(next, "glow", {0, 40}, 210);
+  script.imgReward = addImage(next, "reward", "online/gems/1", {0, 40});
+  kit::bob(script.imgReward->object());
+  script.txtMessageInviteReward = addLabel(next, "line", "", {0, -92}, kit::headingText(25, {296, 84}));
+
+  Object& card = kit::addCard(body, "card", {175, 28}, {460, 290});
+  addLabel(card, "caption", onlineText(body, "yourCode"), {0, 106}, kit::noteText(24));
+  kit::addPlate(card, "plate", kit::lapis, {0, 36}, {400, 80});
+  script.inviteCode = addLabel(card, "code", "", {0, 36}, kit::outlinedText(42, {380, 70}));
+  addOnlineButton(card, "btnShare", "share", {104, -72}, {Tone::Green, {196, 72}, "icon/share"},
+                  [&share] { share.OnShareButtonClick(); });
+  addOnlineButton(card, "btnCopy", "copy", {-104, -72}, {Tone::Turquoise, {196, 72}, "icon/missions"},
+                  [&script] { script.CopyToCipBoard(); });
+  script.objCopy = kit::addSpeechBox(card, "copied", onlineText(body, "copied"), {-104, 116}, {190, 64}).object.hide();
+  buildTierBar(body, script);
+}
+
+void buildFriendPanel(Object& group, InvitedScript& script) {
+  const PicturePanel made = addPicturePanel(group, "panelInvite", {"friendTitle", "friendHint", "online/gems/6"});
+  made.picture.setScale(1.35f);
+  script.panelInvite = made.panel.object();
+  InputField& field = kit::addInputField(made.column, "inputCode", onlineText(group, "friendCode"), {0, -4});
+  field.digitsOnly = true;
+  field.characterLimit = 15;
+  addOnlineButton(made.column, "btnSend", "send", {112, -120}, {Tone::Green, {212, 76}},
+                  [&script, &field] { script.SetInvitedCode(field); });
+  addOnlineButton(made.column, "btnCancel", "noCode", {-112, -120}, {Tone::Saffron, {212, 76}},
+                  [&script, &panel = made.panel] {
+                    script.CancelInvate();
+                    panel.close();
+                  });
+}
+
+void buildWonPanel(Object& group, InvitedScript& script) {
+  kit::Panel& panel =
+      kit::addPanel(group, "panelMessageReward", onlineText(group, "wonTitle"), {.size = {600, 460}, .closable = false});
+  script.panelMessageReward = panel.object();
+  kit::addConfetti(panel.object());
+  kit::addGlow(*panel.body, "glow", {0, 74}, 250);
+  kit::pulse(addImage(*panel.body, "gems", "online/gems/2", {0, 80}).object());
+  script.txtMessageReward = addLabel(*panel.body, "won", "", {0, -44}, kit::headingText(32, {500, 60}));
+  addOnlineButton(*panel.body, "btnCollect", "collect", {0, -134}, {Tone::Green, {240, 76}, "icon/gem"},
+                  [&script, &panel] {
+                    script.subtractCountReward();
+                    panel.close();
+                  })
+      .button.clickSound = "ui/gem";
+}
+
+}  // namespace
+
+InvitedScript& buildInvitations(Object& root, UIController& ui) {
+  Object& group = root.addChild("invitations");
+  auto& script = group.add<InvitedScript>();
+  auto& share = group.add<ShareScript>();
+  script.uiController = share.uiController = ui;
+  readTiers(root.game(), script);
+  buildProgressPanel(group, script, share);
+  buildFriendPanel(group, script);
+  buildWonPanel(group, script);
+  return script;
+}
+
+}  // namespace kolvash
