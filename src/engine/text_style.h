@@ -22,7 +22,7 @@ struct TextStyle {
   Align align = Align::Centre;
   /// The text hangs from the top of the box instead of lying in its middle.
   bool top = false;
-  /// Reads <color=#rrggbb>…</color>; "&lt;" then stands for "<".
+  /// Reads <color=#rrggbb>…</color>, or white, red, yellow or green by name; "&lt;" then stands for "<".
   bool colorSpans = false;
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;

@@ -37,8 +37,16 @@ void blend(Bitmap& bitmap, const GlyphImage& glyph, int penX, int penY, Color co
   }
 }
 
-/// Takes "<color=#rrggbb>" off the front of `text`, if it is there.
+/// Takes "<color=#rrggbb>", or a tag with a colour's name, off the front of `text`, if it is there.
 bool takeColorTag(std::u32string_view& text, Color& color) {
+  constexpr std::pair<std::u32string_view, std::uint32_t> named[] = {{U"<color=white>", 0xffffff},
+      {U"<color=red>", 0xff6b5e}, {U"<color=yellow>", 0xffe14d}, {U"<color=green>", 0x7ee073}};
+  for (const auto& [tag, rgb] : named) {
+    if (!text.starts_with(tag)) continue;
+    color = Color::hex(rgb);
+    text.remove_prefix(tag.size());
+    return true;
+  }
   constexpr std::u32string_view opening = U"<color=#";
   constexpr std::size_t length = opening.size() + 7;
   if (!text.starts_with(opening) || text.size() < length || text[length - 1] != U'>') return false;

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/unicode.h"
+#include "online/progress_keys.h"
 #include "online/request.h"
 #include "online/server_paths.h"
 #include "shell/go_to_scene.h"
@@ -82,7 +83,7 @@ Routine InternetStorageSpace::checkAccount() {
     plain().setInt(keys::plain::isAccount, NoRecord);
     SaveData(false);
   } else if (reply.ends_with('1')) {
-    auto record = keyLists.read(reply.substr(0, reply.size() - 1));
+    auto record = progressKeys(game()).read(reply.substr(0, reply.size() - 1));
     if (!record) co_return;
     // The state stays undecided until the player answers. Until then no timed save can replace what may
     // be the only copy, and every start offers it again.
@@ -127,7 +128,7 @@ Routine InternetStorageSpace::save(bool ErrorHandle) {
                               {{"phone", store().getString(keys::phoneNumber)},
                                {"pass", store().getString(keys::pass)},
                                {deviceField, deviceIdentifier()},
-                               {"gameData", keyLists.GetData(store())}});
+                               {"gameData", progressKeys(game()).GetData(store())}});
   co_await request.finished();
   if (request.failed()) {
     if (ErrorHandle) showMessage(networkFailure(""));
@@ -194,7 +195,7 @@ Routine InternetStorageSpace::loadDataRetrive(std::string phoneNumber, std::stri
   uiController->panelWait->hide();
   if (request.failed()) co_return;
   // The refusal, "4", is no record either.
-  if (auto record = keyLists.read(request.reply())) {
+  if (auto record = progressKeys(game()).read(request.reply())) {
     panelRecovery.panel->hide();
     panelConfirmRecovery.open(std::move(*record));
   } else {
@@ -203,7 +204,7 @@ Routine InternetStorageSpace::loadDataRetrive(std::string phoneNumber, std::stri
 }
 
 void InternetStorageSpace::restore(const Snapshot& record) {
-  keyLists.SetData(store(), record);
+  progressKeys(game()).SetData(store(), record);
   game().loadScene(scenes::splash.buildIndex);
 }
 

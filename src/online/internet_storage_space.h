@@ -35,7 +35,6 @@ struct RecordOffer {
 
 class InternetStorageSpace : public Component {
 public:
-  SnapshotKeys keyLists;
   /// For its wait and message panels.
   Ref<UIController> uiController;
   Ref<GoToScene> goToScene;

@@ -82,11 +82,8 @@ void LogManager::setShowing(bool showing) {
 
 void LogManager::setLock(bool locked) {
   isLock = locked;
-  logPanelArea->setEnabled(locked);
-  for (Slider* slider : {sliderZoom.get(), sliderFade.get()}) {
-    slider->setEnabled(locked);
-    slider->object().opacity = locked ? 1 : 0.4f;
-  }
+  logPanelCanvasGroup->takesTaps = logPanelCanvasGroup->interactable = locked;
+  for (Slider* slider : {sliderZoom.get(), sliderFade.get()}) slider->object().opacity = locked ? 1 : 0.4f;
   LockButtonText->setText(locked ? "UnLock" : "Lock");
   LockButtonText->style.size = locked ? 10 : 14;
 }

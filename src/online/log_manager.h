@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/slider.h"
+#include "engine/stage.h"
 
 namespace kolvash {
 
@@ -40,8 +41,7 @@ public:
 
   /// Its object is the panel.
   Ref<Image> logPanelImage;
-  /// What takes the panel's taps while it is locked; the sliders too.
-  Ref<Widget> logPanelArea;
+  Ref<CanvasGroup> logPanelCanvasGroup;
   Ref<Slider> sliderZoom, sliderFade;
   Ref<Image> logButtonImage;
   Ref<Object> clearButton, LockButton;

@@ -112,6 +112,11 @@ inline constexpr Key wheelVideo = "wheelVideo";
 // The account: texts.
 inline constexpr Key phoneNumber = "phoneNumber";
 inline constexpr Key pass = "pass";
+inline constexpr Key deviceUniqueIdentifier = "deviceUniqueIdentifier";
+// Its profile.
+inline constexpr Key gender = "gender";
+inline constexpr Key age = "age";
+inline constexpr Key province = "province";
 
 // Invitations, comments and social pages.
 /// A text.

@@ -1,4 +1,3 @@
-#include "online/progress_keys.h"
 #include "scenes/figures/figures.h"
 #include "scenes/online/online.h"
 #include "scenes/online/pieces.h"
@@ -96,7 +95,6 @@ Object& buildResetPanel(Object& root, InternetStorageSpace& storage) {
 CloudSave buildCloudSave(Object& root, UIController& ui, GoToScene& goToScene) {
   Object& group = root.addChild("cloudSave");
   auto& storage = group.add<InternetStorageSpace>();
-  storage.keyLists = progressKeys(root.game());
   storage.uiController = ui;
   storage.goToScene = goToScene;
 

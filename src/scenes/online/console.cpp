@@ -96,7 +96,7 @@ void buildDiagnostics(Object& root) {
   auto& view = window.add<ScrollView>(textArea + Vec2{60, 20});
   view.content = window.addChild("Log Text");
   view.content->add<LogText>(manager, view);
-  manager.logPanelArea = view;
+  manager.logPanelCanvasGroup = panel.add<CanvasGroup>();
   manager.sliderZoom = addSlider(panel, "Slider zoom", "Zoom", -220, 0);
   manager.sliderZoom->onChange = [&manager](float) { manager.Zoom(); };
   manager.sliderFade = addSlider(panel, "Slider fade", "Fade", 330, firstAlpha);
