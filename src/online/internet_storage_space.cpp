@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/unicode.h"
 #include "online/progress_keys.h"
+#include "online/replies.h"
 #include "online/request.h"
 #include "online/server_paths.h"
 #include "shell/go_to_scene.h"
@@ -79,7 +80,8 @@ Routine InternetStorageSpace::checkAccount() {
   const ServerRequest request(game(), paths::checkAccount, {{deviceField, deviceIdentifier()}});
   co_await request.finished();
   const std::string reply = request.reply();
-  if (reply.ends_with('0')) {
+  // A record that was cut off after a zero must not pass for the status "none".
+  if (reply.ends_with('0') && !isCutOffJson(reply.substr(0, reply.size() - 1))) {
     plain().setInt(keys::plain::isAccount, NoRecord);
     SaveData(false);
   } else if (reply.ends_with('1')) {

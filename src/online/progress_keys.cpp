@@ -85,7 +85,7 @@ SnapshotKeys progressKeys(Game& game) {
   for (int day = 1; day <= lastMissionDay; ++day) lists.number(keys::dayBonus(day));
   for (int level = 5; level <= lastLevel; level += 5) lists.namePlayerPrefsBoolean.push_back(keys::giftLevel(level));
 
-  const int achievements = ACHV;
+  const int achievements = static_cast<int>(readAchievements(game).size());
   lists.group(keys::animStarsLevel, lastLevel, true);
   lists.group(keys::starsLevel, lastLevel, false);
   // Winning the last level opens the button after it.

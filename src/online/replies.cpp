@@ -84,6 +84,8 @@ Json parseReply(std::string_view text) {
   return value;
 }
 
+bool isCutOffJson(std::string_view text) { return text.starts_with('[') && parseReply(text).is_discarded(); }
+
 std::optional<CountInvitedStatus> readInvitedStatus(std::string text) {
   // The counts may come wrapped in arrays.
   std::erase_if(text, [](char c) { return c == '[' || c == ']'; });

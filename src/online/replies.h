@@ -15,6 +15,8 @@ std::optional<int> decimal(std::string_view text);
 
 /// Text that is not JSON, or is far larger or deeper than any real reply, gives a discarded value.
 nlohmann::ordered_json parseReply(std::string_view text);
+/// It opens an array, but is not JSON.
+bool isCutOffJson(std::string_view text);
 
 struct CountInvitedStatus {
   int countRewardReceived = 0;

@@ -1,0 +1,155 @@
+// Whatever a server says or fails to say, every request ends quietly and no progress is lost.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "online/online_support.h"
+#include "online/progress_keys.h"
+
+namespace kolvash {
+namespace {
+
+enum class Trouble { None, Refused, Silent, Untrusted };
+
+struct BadAnswer {
+  const char* name;
+  Trouble trouble = Trouble::None;
+  /// From the path and a good record of another game.
+  std::string (*text)(const std::string& path, const std::string& record) = nullptr;
+  int status = 200;
+};
+
+void PrintTo(const BadAnswer& answer, std::ostream* out) { *out << answer.name; }
+
+std::string hugeNumbers(const std::string& path, const std::string& record) {
+  const std::string huge = "99999999999999999999999999999999999999999";
+  std::string spoilt = record;
+  spoilt.insert(spoilt.find("],[") + 3, huge + ",");
+  const std::map<std::string, std::string> replies{
+      {paths::checkAccount, spoilt + "1"},
+      {paths::loadDataRetrive, spoilt},
+      {paths::getInfo, "[[1," + huge + ",\"x\",1e999]]"},
+      {paths::gifts, "done\n-4\n" + huge + "\n---\n"},
+      {paths::time, huge + ",1,1,1,1,1"},
+      {paths::getCountInvitedStatus, R"({"countRewardReceived":{"count1":"0"},"countRewardNotReceived":{"count1":")" + huge + "\"}}"},
+  };
+  return replies.contains(path) ? replies.at(path) : huge;
+}
+
+using Text = const std::string&;
+const BadAnswer badAnswers[] = {
+    {"Refused", Trouble::Refused},
+    {"Silent", Trouble::Silent},
+    {"Untrusted", Trouble::Untrusted},
+    {.name = "ErrorStatus", .text = [](Text, Text record) { return record + "1"; }, .status = 500},
+    {.name = "Empty", .text = [](Text, Text) { return std::string(); }},
+    {.name = "Html", .text = [](Text, Text) { return std::string("<html><body>Sign in to the hotspot</body></html>"); }},
+    {.name = "CutOffAfterAZero", .text = [](Text, Text record) { return record.substr(0, record.rfind(",0") + 2); }},
+    {.name = "CutOffAfterAOne", .text = [](Text, Text record) { return record.substr(0, record.rfind(",1") + 2); }},
+    {.name = "DeeplyNested", .text = [](Text, Text) { return std::string(30'000, '[') + std::string(30'000, ']') + "1"; }},
+    {.name = "HugeNumbers", .text = hugeNumbers},
+    {.name = "InvalidUtf8",
+     .text = [](Text path, Text record) {
+       if (path == paths::gifts) return std::string("done\n0\n1\n\xff\xc3(\xed\xa0\x80\n---");
+       return "[[\"\xff\xc3(" + record.substr(3) + (path == paths::checkAccount ? "1" : "");
+     }},
+    {.name = "ManyMegabytes", .text = [](Text, Text) { return std::string(12'000'000, '0'); }},
+};
+
+/// A port of this machine that refuses connections, or takes them and says nothing.
+class DeadPort {
+public:
+  explicit DeadPort(bool listens) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    if (listens) listen(socket_, 128);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  }
+  ~DeadPort() { close(socket_); }
+
+  std::string url;
+
+private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class BadAnswers : public testing::TestWithParam<BadAnswer> {};
+
+TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
+  const BadAnswer& bad = GetParam();
+  Driver other;
+  const std::string record = progressKeys(other.game()).GetData(other.store());
+  StandIn server([&](const server::Request& request) {
+    return server::Reply{bad.text(request.target, record), bad.status};
+  });
+  const DeadPort dead(bad.trouble == Trouble::Silent);
+  DriverOptions options = server.device("mine");
+  if (bad.trouble == Trouble::Refused || bad.trouble == Trouble::Silent) options.server = dead.url;
+  if (bad.trouble == Trouble::Silent) options.requestTimeout = std::chrono::milliseconds(20);
+  if (bad.trouble == Trouble::Untrusted) options.caFile.clear();
+
+  Player player(options);
+  const Store::Values progress{{"maxLevel", 16}, {"coin", 4321}, {"gem", 65}, {"starsLevel15", 3}, {"countRewardReceived", 2}};
+  for (const auto& [key, value] : progress) player.store().set(key, value);
+  const auto settle = [&](const char* closeButton) {
+    SCOPED_TRACE(closeButton);
+    player.game().draw();
+    EXPECT_FALSE(player.visible("panelWait"));
+    if (player.visible("panelMessage")) player.press("panelMessage/body/ok");
+    player.wait(0.5);
+    if (player.canTap(closeButton)) player.press(closeButton);
+  };
+
+  // A new install: the account check, the code, the version and the time, then each request by hand.
+  player.store().deleteKey(keys::cancelInvite);
+  player.launch();
+  EXPECT_EQ(player.accountState(), -1);
+  EXPECT_TRUE(server.received(paths::setData).empty());
+  player.press("btnWrite");
+  player.press("btnSendComment");
+  settle("panelSendMessage/body/close");
+  player.fill("inputCode", "09512345678");
+  player.press("btnSend");
+  settle("btnCancel");
+  player.registerAs("09121234567", "sesame");
+  settle("panelSave/body/close");
+  player.recover("09121234567", "sesame");
+  EXPECT_FALSE(player.visible("panelConfirmRecovery"));
+  settle("panelRecovery/body/close");
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  settle(player.visible("giftsWindow/body/gift") ? "gift/btnCollect" : "giftsWindow/body/close");
+  EXPECT_FALSE(player.visible("giftsWindow"));
+  EXPECT_FALSE(player.store().hasKey(keys::inviteCode));
+  EXPECT_FALSE(player.store().hasKey(keys::pass));
+
+  // A known player: the timed save, the save by hand, the invitations' status and then their report.
+  player.game().plainStore().setInt(keys::plain::isAccount, 1);
+  player.store().setString(keys::phoneNumber, "09121234567");
+  player.store().setString(keys::inviteCode, "9512345678");
+  player.launch();
+  player.openFromSettings("btnSave");
+  player.press("btnOptionalSave");
+  settle("panelSave/body/close");
+  EXPECT_FALSE(player.visible("panelMessageReward"));
+  player.store().setInt(keys::countReward, 2);
+  player.launch();
+  EXPECT_EQ(player.get(keys::countReward), 2);
+  EXPECT_TRUE(player.canTap("btnSetting"));
+  for (const auto& [key, value] : progress) EXPECT_EQ(player.store().values().at(key), value) << key;
+
+  for (const char* path : {paths::checkAccount, paths::setData, paths::updateInfo, paths::loadDataRetrive,
+                           paths::getInvitedCodeNew, paths::setInvitedCode, paths::getCountInvitedStatus,
+                           paths::changeInvitedStatus, paths::getInfo, paths::insertComment, paths::gifts, paths::time}) {
+    EXPECT_EQ(server.received(path).empty(), bad.trouble != Trouble::None) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadAnswers, testing::ValuesIn(badAnswers), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kolvash

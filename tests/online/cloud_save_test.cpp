@@ -1,0 +1,164 @@
+#include "online/online_support.h"
+#include "online/progress_keys.h"
+#include "shell/catalog.h"
+
+namespace kolvash {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+
+constexpr const char* phone = "09121234567";
+constexpr const char* password = "open sesame";
+
+void giveProgress(Store& store) {
+  store.setInt(keys::setOldLevel, 1);
+  store.setInt(keys::maxLevel, 67);
+  store.setInt(keys::coin, 4321);
+  store.setInt(keys::gem, 65);
+  for (int level = 1; level < 67; ++level) {
+    store.setInt(keys::starsLevel(level), 1 + level % 3);
+    store.setBool(keys::giftFinish(level), level % 2);
+  }
+  store.setInt(keys::level("palto"), 3);
+  store.setInt(keys::countShokolat, 0);
+  store.setInt(keys::mainAchv(33), 12);
+}
+
+TEST(CloudSave, ProgressRegisteredOnOneDeviceIsRecoveredWholeOnAnother) {
+  StandIn server;
+  Player first(server.device("first"));
+  giveProgress(first.store());
+  first.launch();
+  first.registerAs(phone, password);
+  EXPECT_FALSE(first.visible("panelWait"));
+  EXPECT_FALSE(first.canTap("inputPass"));
+  EXPECT_FALSE(first.shows(password));
+  EXPECT_TRUE(first.shows("ذخیره شد"));
+  EXPECT_THAT(server.received(paths::updateInfo).at(0).fields,
+              ElementsAre(Pair("phone", phone), Pair("pass", password), Pair("gender", "0"), Pair("age", "0"),
+                          Pair("province", "0"), Pair("deviceUniqueIdentifier", "first02")));
+  const server::Request upload = server.received(paths::setData).back();
+  EXPECT_THAT(upload.fields, ElementsAre(Key("phone"), Key("pass"), Key("deviceUniqueIdentifier"), Key("gameData")));
+  for (const char* secret : {password, "first02"}) {
+    EXPECT_THAT(upload.field("gameData"), testing::Not(testing::HasSubstr(secret)));
+  }
+  EXPECT_THAT(first.logs(), testing::Each(testing::Not(testing::HasSubstr(password))));
+
+  Player second(server.device("second"));
+  second.launch();
+  second.registerAs(phone, "other");
+  second.expectMessage("اين شماره قبلا ثبت شده است");
+  second.recover(phone, "wrong");
+  second.expectMessage("اطلاعات وارد شده نامعتبر است");
+  second.recover(phone, password);
+  EXPECT_EQ(second.number("panelConfirmRecovery/body/column/level"), 67);
+  EXPECT_EQ(second.number("panelConfirmRecovery/body/column/coins"), 4321);
+  EXPECT_EQ(second.number("panelConfirmRecovery/body/column/gems"), 65);
+  second.tap("btnRestore");
+
+  Store::Values expected = first.store().values();
+  for (const keys::Key own : {keys::phoneNumber, keys::pass, keys::deviceUniqueIdentifier}) expected.erase(std::string(own));
+  for (const auto& [key, value] : expected) EXPECT_EQ(second.store().values().at(key), value) << key;
+  EXPECT_EQ(second.scene(), "Splash");
+  EXPECT_FALSE(second.store().hasKey(keys::pass));
+  EXPECT_EQ(second.store().getString(keys::deviceUniqueIdentifier), "second02");
+  // Its income was never stored, and must be that of its level rather than 0 or the first.
+  const Upgradable& coat = second.game().service<Catalog>().named("palto");
+  EXPECT_EQ(second.get(coat.valueKey), coat.values[2]);
+}
+
+class Reinstalled : public testing::Test {
+protected:
+  Reinstalled() {
+    Player before(server.device("mine"));
+    giveProgress(before.store());
+    before.launch();
+    player.launch();
+  }
+
+  StandIn server;
+  Player player{server.device("mine")};
+};
+
+TEST_F(Reinstalled, TheRecordIsOfferedAtEveryStartAndNotOverwrittenUntilItIsRestored) {
+  player.wait(200);
+  player.launch();
+  EXPECT_EQ(server.received(paths::setData).size(), 1u);
+  player.press("panelAutoRetrive/body/column/btnRestore");
+  player.wait(1);
+  EXPECT_EQ(player.scene(), "Main");
+  EXPECT_FALSE(player.visible("panelAutoRetrive"));
+  EXPECT_EQ(player.get(keys::maxLevel), 67);
+  EXPECT_EQ(player.get(keys::starsLevel(41)), 3) << "the move of old saves must not run again";
+  EXPECT_EQ(player.game().findWithTag("MainAudio").size(), 1u);
+}
+
+TEST_F(Reinstalled, DecliningKeepsTheNewGameAndSavesIt) {
+  player.press("panelAutoRetrive/body/column/btnDecline");
+  player.launch();
+  EXPECT_FALSE(player.visible("panelAutoRetrive"));
+  EXPECT_EQ(player.get(keys::maxLevel), 1);
+  EXPECT_EQ(server.received(paths::setData).size(), 2u);
+}
+
+TEST(CloudSave, TheResetAsksFirstThenStartsANewGame) {
+  StandIn server;
+  Player player(server.device("mine"));
+  giveProgress(player.store());
+  player.launch();
+  player.openFromSettings("btnResetGame");
+  player.press("btnKeep");
+  EXPECT_EQ(player.get(keys::maxLevel), 67);
+
+  player.openFromSettings("btnResetGame");
+  player.press("btnWipe");
+  player.waitUntil([&] { return player.visible("panelAutoRetrive"); });
+  EXPECT_EQ(player.get(keys::maxLevel), 1);
+  EXPECT_EQ(player.get(keys::coin), 800);
+  EXPECT_EQ(player.get(keys::starsLevel(5)), 0);
+  EXPECT_EQ(player.number("panelAutoRetrive/body/column/level"), 67);
+}
+
+TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
+  struct Case {
+    const char* saveTime;
+    double savesAfter;
+  };
+  // The clock stands at noon of day 69.
+  for (const auto [saveTime, savesAfter] : {Case{"", 0}, {"2024, 300,12,0,0", 0}, {"2025, 69,12,0,0", 0},
+                                            {"nonsense", 0}, {"2025, 69,12,0,10", 11}}) {
+    SCOPED_TRACE(saveTime);
+    HeldRequests network;
+    Player player(network.device());
+    player.game().plainStore().setInt(keys::plain::isAccount, 0);
+    player.game().plainStore().setString(keys::plain::saveTime, saveTime);
+    player.load("Main");
+    player.waitUntil([&] { return !network.to(paths::setData).empty(); });
+    EXPECT_NEAR(player.game().time(), savesAfter, 0.1);
+    EXPECT_EQ(player.game().plainStore().getString(keys::plain::saveTime), "2025, 69,12,3,0");
+    player.wait(200);
+    EXPECT_EQ(network.to(paths::setData).size(), 1u);
+  }
+}
+
+TEST(CloudSave, ShortCredentialsAreMarkedAndNotSent) {
+  HeldRequests network;
+  Player player(network.device());
+  player.launch();
+  player.registerAs("0912123456", "1234");
+  EXPECT_TRUE(player.visible("errorPhone"));
+  player.registerAs("۰۹۱۲۱۲۳۴۵۶۷", "رمز");
+  EXPECT_FALSE(player.visible("errorPhone"));
+  EXPECT_TRUE(player.visible("errorPass"));
+  EXPECT_TRUE(network.to(paths::updateInfo).empty());
+
+  player.type("1");
+  player.press("btnUpdateInfo");
+  EXPECT_TRUE(player.visible("panelWait"));
+  EXPECT_THAT(network.to(paths::updateInfo).at(0).fields, testing::Contains(Pair("phone", phone)));
+}
+
+}  // namespace
+}  // namespace kolvash

@@ -1,0 +1,135 @@
+#include <filesystem>
+
+#include "online/dbg.h"
+#include "online/log_manager.h"
+#include "online/online_support.h"
+#include "online/push_message_manager.h"
+#include "scenes/online/online.h"
+
+namespace kolvash {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Console : public testing::Test {
+protected:
+  Console() { open(); }
+  void open() {
+    driver.open([this](Object& root) {
+      root.addChild("below").add<Button>(stageSize, [this] { ++tapsBelow; });
+      buildDiagnostics(root);
+      root.getInChildren<Dbg>()->LogFile = file("opened.txt");
+    });
+  }
+  std::string file(const char* name) { return driver.game().platform().dataDir + "/" + name; }
+  const std::string& text() { return driver.game().service<ConsoleLog>().log(); }
+
+  Driver driver{{.console = true}};
+  int tapsBelow = 0;
+};
+
+TEST_F(Console, ColoursAndFilesEachMessageAndShowsItsTagsAsText) {
+  driver.game().log("careful", LogLevel::Warning);
+  EXPECT_LT(driver.find<Image>("Log Button").color.b, 0.1f);
+  open();
+  driver.game().log("</color><color=green>all is well", LogLevel::Error);
+  const std::string sceneLine = "<color=white>Log=>(Scene:OwnScene)</color>\n";
+  EXPECT_EQ(text(), sceneLine + "<color=yellow>- careful</color>\n" + sceneLine +
+                        "<color=red>- &lt;/color>&lt;color=green>all is well</color>\n");
+  EXPECT_EQ(contentsOf(file("Log.txt")), "Warning->careful\nError-></color><color=green>all is well\n");
+}
+
+TEST_F(Console, StartsOverPastTenThousandCharacters) {
+  const std::size_t tags = std::string("<color=green>- </color>\n").size();
+  driver.game().log(std::string(10'000 - text().size() - tags, 'x'));
+  driver.game().log("kept");
+  EXPECT_THAT(text(), HasSubstr("kept"));
+  driver.game().log("dropped");
+  EXPECT_EQ(text(), "<color=white>Log:</color>\n");
+}
+
+TEST_F(Console, TakesTapsOnlyWhileLocked) {
+  driver.tap("Log Button");
+  EXPECT_TRUE(driver.shows("Scene:OwnScene"));
+  driver.tap(Vec2{});
+  driver.tap("Lock Button");
+  driver.tap(Vec2{});
+  EXPECT_EQ(tapsBelow, 1);
+  driver.tap("Slider zoom");
+  EXPECT_EQ(driver.find<LogManager>().fontSize, 21);
+  driver.tap("Clear Button");
+  driver.frames();
+  EXPECT_FALSE(driver.shows("Scene:OwnScene"));
+
+  driver.tap("Log Button");
+  driver.tap("Log Button");
+  EXPECT_EQ(driver.text("Lock Button"), "Lock");
+  driver.tap(Vec2{});
+  EXPECT_EQ(tapsBelow, 2);
+}
+
+TEST_F(Console, AFileThatCannotBeWrittenIsReportedOnce) {
+  std::filesystem::create_directory(file("Log.txt"));
+  driver.game().log("one");
+  driver.game().log("two");
+  EXPECT_THAT(text(), EndsWith("- Can't write Log.txt</color>\n<color=green>- two</color>\n"));
+}
+
+TEST_F(Console, TheFileLoggerStampsALineIntoBothFilesAndTheLog) {
+  driver.setClock(2025, 3, 10, 9, 5, 7);
+  Dbg::Trace(driver.game(), "hello");
+  EXPECT_EQ(contentsOf(file("accesslog.txt")), "[9:05:07] hello\n");
+  EXPECT_EQ(contentsOf(file("opened.txt")), "[9:05:07] hello\n");
+  EXPECT_EQ(driver.logs().back(), "[9:05:07] hello");
+
+  driver.open([](Object&) {});
+  Dbg::Trace(driver.game(), "alone");
+  EXPECT_EQ(driver.logs().back(), "alone");
+}
+
+class Push : public testing::Test {
+protected:
+  void open() {
+    driver.open([](Object& root) { root.addChild("push").add<PushMessageManager>(); });
+  }
+
+  Driver driver;
+  LocalPushService& service = static_cast<LocalPushService&>(*driver.game().platform().push);
+};
+
+TEST_F(Push, LogsHowItsCallsEndAndEachMessageButNoToken) {
+  service.subscription = {PushTask::State::Faulted, {{"InvalidTopic", "no such topic"}, {"", "offline"}}};
+  service.permission = {PushTask::State::Canceled};
+  open();
+  service.deliver({.notification = {{"T", "B", "news"}}, .from = "shop", .link = "app://x", .data = {{"b", "1"}, {"a", "2"}}});
+  service.deliver({});
+  service.deliverToken("secret");
+  driver.open([](Object&) {});
+  service.deliver({});
+
+  EXPECT_THAT(service.topics, ElementsAre("TestTopic"));
+  EXPECT_THAT(driver.logs(),
+              ElementsAre("SubscribeAsync encounted an error.", "Error.InvalidTopic: no such topic", "offline",
+                          "Push messaging is initialised", "RequestPermissionAsync canceled.", "Received a new message",
+                          "title: T", "body: B", "android channel_id: news", "from: shop", "link: app://x", "data:",
+                          "  b: 1", "  a: 2", "Received a new message", "Received a registration token"));
+}
+
+TEST_F(Push, StopsAtMissingDependencies) {
+  service.dependencyCheck.unavailable = "UnavailableDisabled";
+  open();
+  service.deliver({});
+  EXPECT_THAT(driver.logs(), ElementsAre(EndsWith("UnavailableDisabled")));
+}
+
+TEST(MainScene, QuitsOnBack) {
+  Player player;
+  player.launch();
+  player.back();
+  EXPECT_TRUE(player.game().quitting());
+}
+
+}  // namespace
+}  // namespace kolvash

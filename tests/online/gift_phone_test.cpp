@@ -1,0 +1,98 @@
+#include "online/gift_phone.h"
+
+#include "online/online_support.h"
+
+namespace kolvash {
+namespace {
+
+constexpr const char* collect = "gift/btnCollect";
+constexpr const char* closeWindow = "giftsWindow/body/close";
+
+TEST(GiftPhone, ACodePaysItsGiftsOneAfterTheOtherAndOnlyOnce) {
+  StandIn server;
+  Player player(server.device("mine"));
+  player.launch();
+  // The panel of the first scene must not be paid as well.
+  player.load("Main");
+  player.openFromSettings("btnGiftCode");
+  player.dial("*12#");
+  EXPECT_TRUE(player.shows("50 الماس"));
+  EXPECT_TRUE(player.shows("یک\nدو"));
+  EXPECT_FALSE(player.canTap(closeWindow));
+  player.press(collect);
+  player.press(collect);
+  EXPECT_EQ(player.get(keys::gem), 130);
+  EXPECT_EQ(player.get(keys::coin), 1500);
+  EXPECT_TRUE(player.shows("1500"));
+
+  player.dial("");
+  EXPECT_TRUE(player.visible("noGifts"));
+  player.press(closeWindow);
+  player.press("phone/body/close");
+  EXPECT_FALSE(player.visible("phone"));
+}
+
+class OpenPhone : public testing::Test {
+protected:
+  OpenPhone() {
+    player.launch();
+    player.openFromSettings("btnGiftCode");
+  }
+  void holdScreen(double seconds) {
+    const Vec2 screen = player.object("phone/body/screen").worldPosition();
+    player.game().input().push({InputEvent::Kind::PointerDown, screen});
+    player.wait(seconds);
+    player.game().input().push({InputEvent::Kind::PointerUp, screen});
+    player.wait(1);
+  }
+  std::string screen() { return player.text("phone/body/screen"); }
+
+  HeldRequests network;
+  Player player{network.device()};
+};
+
+TEST_F(OpenPhone, TheKeysStopAtTwentyButAPasteDoesNot) {
+  for (int i = 0; i < 21; ++i) player.tap("key7");
+  player.tap("btnBackSpace");
+  EXPECT_EQ(screen(), std::string(19, '7'));
+
+  player.device().clipboard = "کد: ۱۲-3a*#\xff";
+  holdScreen(0.7);
+  EXPECT_FALSE(player.visible("btnPaste"));
+  holdScreen(0.8);
+  player.press("btnPaste");
+  EXPECT_EQ(screen(), std::string(19, '7') + "123*#");
+  player.tap("phone/body/btnReset");
+  EXPECT_EQ(screen(), "");
+}
+
+TEST_F(OpenPhone, AFailureIsNamedAndCanBeRetried) {
+  player.dial("5");
+  for (const auto& [error, text] : {std::pair{"Couldn't resolve host name", "online.noInternet"},
+                                    {"Couldn't connect to server", "online.serverNotAvailable"},
+                                    {"HTTP status 404 Not Found", "online.serverNotAvailable"},
+                                    {"Timeout was reached", "online.generalError"}}) {
+    EXPECT_FALSE(player.canTap(closeWindow));
+    EXPECT_EQ(network.to(paths::gifts).back().fields, (FormFields{{"email", "5"}}));
+    network.to(paths::gifts).back().fail(error);
+    player.frames(2);
+    EXPECT_TRUE(player.shows(player.game().text(text))) << error;
+    player.press("btnRetry");
+  }
+}
+
+TEST_F(OpenPhone, AReplyCountsOnlyForTheRequestThatIsAwaited) {
+  player.dial("1");
+  player.find<Tornelo::GiftsWindow>().Activate("2");
+  network.to(paths::gifts).at(0).answer("done\n-4\n50\n---");
+  player.wait(1);
+  EXPECT_TRUE(player.visible("waiting"));
+
+  network.to(paths::gifts).at(1).answer("done\n9\n50\n---");
+  player.press(collect);
+  EXPECT_FALSE(player.visible("giftsWindow"));
+  EXPECT_EQ(player.get(keys::gem), 80) << "an unknown category pays nothing";
+}
+
+}  // namespace
+}  // namespace kolvash

@@ -1,0 +1,117 @@
+#include <fmt/core.h>
+
+#include "online/online_support.h"
+
+namespace kolvash {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+std::string status(int received, int waiting) {
+  return fmt::format(R"({{"countRewardReceived":{{"count1":"{}"}},"countRewardNotReceived":{{"count1":"{}"}}}})",
+                     received, waiting);
+}
+
+TEST(Invitations, BothSidesArePaidOnce) {
+  StandIn server;
+  Player host(server.device("host"));
+  host.launch();
+  host.press("btnInvite");
+  host.press("btnCopy");
+  const std::string code = host.device().clipboard;
+  EXPECT_EQ(host.text("card/code"), code.substr(0, 4) + "  " + code.substr(4, 3) + "  " + code.substr(7));
+
+  Player guest(server.device("guest"));
+  guest.store().deleteKey(keys::cancelInvite);
+  guest.launch();
+  const auto enter = [&](const std::string& text, const char* answer) {
+    guest.fill("inputCode", text);
+    guest.press("btnSend");
+    guest.expectMessage(answer);
+  };
+  for (const std::string& malformed : {code.substr(1), "091" + code.substr(3), std::string("09")}) {
+    enter(malformed, "لطفا کد را به درستي وارد کنيد");
+  }
+  EXPECT_TRUE(server.received(paths::setInvitedCode).empty());
+  enter("0" + guest.store().getString(keys::inviteCode), "کد وارد شده صحيح نمي باشد");
+  enter(code, "شما برنده 100 الماس شديد");
+  EXPECT_THAT(server.received(paths::setInvitedCode).back().fields,
+              ElementsAre(Pair("uniqcode", "guest"), Pair("invitedCode", code.substr(1))));
+  guest.launch();
+  EXPECT_FALSE(guest.visible("panelInvite"));
+  EXPECT_EQ(guest.get(keys::gem), 180);
+
+  host.launch();
+  host.press("panelMessageReward/body/btnCollect");
+  EXPECT_EQ(host.get(keys::gem), 110);
+  host.launch();
+  host.wait(3);
+  EXPECT_FALSE(host.visible("panelMessageReward"));
+  EXPECT_EQ(host.get(keys::countRewardReceived), 1);
+}
+
+class Inviter : public testing::Test {
+protected:
+  /// On this start the progress panel opens by itself, and asks the server a second time.
+  Inviter() {
+    player.store().setString(keys::inviteCode, "9512345678");
+    player.store().setInt(keys::showInvitePanelCount, 1);
+  }
+  void collect() { player.press("panelMessageReward/body/btnCollect"); }
+
+  HeldRequests network;
+  Player player{network.device()};
+};
+
+TEST_F(Inviter, OverlappingRepliesAndADoubleTapPayEachFriendOnce) {
+  player.launch();
+  const auto asked = network.to(paths::getCountInvitedStatus);
+  ASSERT_EQ(asked.size(), 2u);
+  asked[0].answer(status(4, 3));
+  player.wait(2.5);
+  const Vec2 button = player.object("panelMessageReward/body/btnCollect").worldPosition();
+  player.tap(button);
+  player.tap(button);
+  asked[1].answer(status(4, 3));
+  collect();
+  collect();
+  player.wait(3);
+  EXPECT_FALSE(player.visible("panelMessageReward"));
+  EXPECT_EQ(player.get(keys::gem), 80 + 80 + 100 + 100);
+
+  const auto reports = network.to(paths::changeInvitedStatus);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0].fields, ElementsAre(Pair("inviteCode", "9512345678"), Pair("count", "3")));
+  reports[0].answer("2");
+  player.launch();
+  EXPECT_EQ(network.to(paths::getCountInvitedStatus).size(), 2u) << "the report comes first";
+  network.to(paths::changeInvitedStatus).back().answer("3");
+  player.frames(2);
+  EXPECT_EQ(player.get(keys::countReward), 0);
+}
+
+TEST_F(Inviter, AnUnreportedCollectionIsReportedOnce) {
+  player.store().setInt(keys::countReward, 2);
+  player.store().setInt(keys::countRewardReceived, 7);
+  player.launch();
+  EXPECT_EQ(network.to(paths::changeInvitedStatus).size(), 1u);
+  EXPECT_TRUE(player.shows("جايزه دعوت از نفر بعدي: 100"));
+}
+
+TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
+  player.launch();
+  player.press("btnShare");
+  EXPECT_EQ(player.device().clipboard,
+            "کلواش رو نصب کن \n https://store.example.com/app/com.example.kolvash \nکد زير رو وارد کن \n"
+            " 100 تا الماس جايزه بگير \nدوستاي ديگتم دعوت کن \n0951  234  5678");
+  EXPECT_TRUE(contentsOf(player.game().platform().cacheDir + "/sharedimg.png").starts_with("\x89PNG"));
+  player.expectMessage("sharedimg.png");
+
+  player.game().platform().cacheDir = "/dev/null/cache";
+  player.press("btnShare");
+  EXPECT_EQ(player.device().intents.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kolvash
