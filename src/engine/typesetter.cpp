@@ -40,7 +40,9 @@ void blend(Bitmap& bitmap, const GlyphImage& glyph, int penX, int penY, Color co
 /// Takes "<color=#rrggbb>", or a tag with a colour's name, off the front of `text`, if it is there.
 bool takeColorTag(std::u32string_view& text, Color& color) {
   constexpr std::pair<std::u32string_view, std::uint32_t> named[] = {{U"<color=white>", 0xffffff},
-      {U"<color=red>", 0xff6b5e}, {U"<color=yellow>", 0xffe14d}, {U"<color=green>", 0x7ee073}};
+                                                                     {U"<color=red>", 0xff6b5e},
+                                                                     {U"<color=yellow>", 0xffe14d},
+                                                                     {U"<color=green>", 0x7ee073}};
   for (const auto& [tag, rgb] : named) {
     if (!text.starts_with(tag)) continue;
     color = Color::hex(rgb);

@@ -23,7 +23,8 @@ Routine CafeIntent::IEGetApp(int bundleCodeVersion) {
   for (int retryCount = 0;; ++retryCount) {
     const ServerRequest request(game(), paths::getInfo, {{"id", "1"}});
     co_await request.finished();
-    if (const auto latest = readLatestVersion(request.reply()); latest && bundleCodeVersion < latest->bundle) {
+    if (const auto latest = readLatestVersion(request.reply());
+        latest && bundleCodeVersion < latest->bundle) {
       panelUpdate->show();
       btnClosePanelUpdate->setShown(latest->forceUpdate != 1);
     }

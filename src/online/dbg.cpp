@@ -13,8 +13,8 @@ struct LiveLogger {
 
 std::string stamped(Moment now, const std::string& message) {
   const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
-  return fmt::format("[{}:{:02}:{:02}] {}", time.hours().count(), time.minutes().count(), time.seconds().count(),
-                     message);
+  return fmt::format("[{}:{:02}:{:02}] {}", time.hours().count(), time.minutes().count(),
+                     time.seconds().count(), message);
 }
 
 }  // namespace

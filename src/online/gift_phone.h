@@ -14,6 +14,9 @@ namespace kolvash::Tornelo {
 /// Raised with a gift's category and amount.
 using giftCollected = Signal<int, int>;
 
+/// The two categories that turn into balance.
+inline constexpr int gemCategory = -4, coinCategory = -1;
+
 struct RewardCategory {
   int categoryIndex = 0;
   const Sprite* icon = nullptr;

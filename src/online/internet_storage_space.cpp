@@ -26,7 +26,9 @@ std::string networkFailure(const char* betweenSentences) {
   return std::string("ارتباط با سرور با خطا مواجه شده است.") + betweenSentences + "اينترنت خود را چک نماييد";
 }
 
-chrono::year yearOf(Moment moment) { return chrono::year_month_day(chrono::floor<chrono::days>(moment)).year(); }
+chrono::year yearOf(Moment moment) {
+  return chrono::year_month_day(chrono::floor<chrono::days>(moment)).year();
+}
 chrono::seconds intoItsYear(Moment moment) { return moment - chrono::local_days(yearOf(moment) / 1 / 1); }
 
 bool isLongEnough(InputField& field, std::size_t shortest, Object& mark) {

@@ -32,7 +32,8 @@ std::string entry(const char* colour, const std::string& text) {
 
 ConsoleLog::ConsoleLog(Game& game)
     : game_(game),
-      listening_(game.logged.subscribe([this](const std::string& text, LogLevel type) { SetError(text, type); })) {}
+      listening_(
+          game.logged.subscribe([this](const std::string& text, LogLevel type) { SetError(text, type); })) {}
 
 void ConsoleLog::clear() { _Log = entry("white", "Log:"); }
 
@@ -76,7 +77,8 @@ void LogManager::ShowLog() {
 
 void LogManager::setShowing(bool showing) {
   logIsShowing = showing;
-  for (Object* part : {&logPanelImage->object(), clearButton.get(), LockButton.get()}) part->setShown(showing);
+  for (Object* part : {&logPanelImage->object(), clearButton.get(), LockButton.get()})
+    part->setShown(showing);
   if (!showing) setLock(false);
 }
 

@@ -14,7 +14,9 @@ namespace kolvash {
 namespace {
 
 struct Lists : SnapshotKeys {
-  void number(keys::Key key, int fallback = 0) { namePlayerPrefsIntegers.push_back({std::string(key), fallback}); }
+  void number(keys::Key key, int fallback = 0) {
+    namePlayerPrefsIntegers.push_back({std::string(key), fallback});
+  }
   void numbers(std::initializer_list<keys::Key> all, int fallback = 0) {
     for (const keys::Key key : all) number(key, fallback);
   }
@@ -35,12 +37,15 @@ struct Lists : SnapshotKeys {
 void addSingleKeys(Lists& lists, Game& game) {
   using namespace keys;
   lists.numbers({isSeenCoreHelpHyper1, isSeenCoreHelpHyper2, isSeenCoreHelpMive, isSeenCoreHelpBotiq,
-                 isSeenCoreHelpShokolat, isSeenCoreHelpShagerdSari, isSeenCoreHelpTahvilAuto, isSeenCoreHelpAnam2X,
-                 isSeenCleanHelp, isSeenFullShelfHelp, isSeenTrashHelp, isSeenCoreHelp, isSeenCoreHelpLvl3});
+                 isSeenCoreHelpShokolat, isSeenCoreHelpShagerdSari, isSeenCoreHelpTahvilAuto,
+                 isSeenCoreHelpAnam2X, isSeenCleanHelp, isSeenFullShelfHelp, isSeenTrashHelp, isSeenCoreHelp,
+                 isSeenCoreHelpLvl3});
   lists.numbers({help, helpStep, helpPowerUps, helpShagerdSari, helpTahvilAuto, helpAnam2X, helpAbnabat});
-  lists.numbers({cancelInvite, countReward, countRewardReceived, showInvitePanelCount, comment, joinInsta, joinTele});
+  lists.numbers(
+      {cancelInvite, countReward, countRewardReceived, showInvitePanelCount, comment, joinInsta, joinTele});
   lists.numbers({wheaterId, indexNowPower, showTag, wheelVideo});
-  lists.numbers({nowLevel, setOldLevel, music, sfxCustomer, sfxOther, assistantId, dailyAchvDay, wheelChance}, 1);
+  lists.numbers({nowLevel, setOldLevel, music, sfxCustomer, sfxOther, assistantId, dailyAchvDay, wheelChance},
+                1);
   lists.numbers({life, maxLife}, chosenAssistant(game).life);
   lists.numberAt(Snapshot::coinPosition, coin, 800);
   lists.numberAt(Snapshot::gemPosition, gem, 80);
@@ -83,7 +88,8 @@ SnapshotKeys progressKeys(Game& game) {
   }
   for (const int slot : {1, 2, 3}) lists.numbers({keys::dayTask(slot), keys::collected(keys::dayTask(slot))});
   for (int day = 1; day <= lastMissionDay; ++day) lists.number(keys::dayBonus(day));
-  for (int level = 5; level <= lastLevel; level += 5) lists.namePlayerPrefsBoolean.push_back(keys::giftLevel(level));
+  for (int level = 5; level <= lastLevel; level += 5)
+    lists.namePlayerPrefsBoolean.push_back(keys::giftLevel(level));
 
   const int achievements = static_cast<int>(readAchievements(game).size());
   lists.group(keys::animStarsLevel, lastLevel, true);

@@ -63,7 +63,8 @@ std::optional<Snapshot> SnapshotKeys::read(std::string_view text) const {
 }
 
 void SnapshotKeys::SetData(Store& store, const Snapshot& data) const {
-  for (std::size_t i = 0; const auto& text : data.strings) store.setString(namePlayerPrefsString[i++].key, text);
+  for (std::size_t i = 0; const auto& text : data.strings)
+    store.setString(namePlayerPrefsString[i++].key, text);
   for (std::size_t i = 0; const auto& entry : allInts()) store.setInt(entry.key, data.ints[i++]);
   for (std::size_t i = 0; const auto& key : allBools()) store.setBool(key, data.bools[i++]);
 }

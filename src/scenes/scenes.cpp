@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/main/main_scene.h"
+#include "scenes/online/online.h"
 #include "scenes/prelevel/prelevel.h"
 #include "scenes/shared/shared.h"
 #include "scenes/shop/shop_scene.h"
@@ -12,7 +13,10 @@ namespace kolvash {
 std::vector<SceneDefinition> allScenes() {
   std::vector<SceneDefinition> all;
   const auto add = [&](SceneId id, std::function<void(Object&)> build) {
-    all.push_back({id.buildIndex, std::string(id.name), std::move(build)});
+    all.push_back({id.buildIndex, std::string(id.name), [build](Object& root) {
+                     buildDiagnostics(root);
+                     build(root);
+                   }});
   };
 
   add(scenes::splash,

@@ -1,12 +1,18 @@
 #include "shell/setting.h"
 
+#include "engine/game.h"
 #include "engine/unicode.h"
+#include "online/gift_phone.h"
 #include "shell/audio_setting.h"
+#include "shell/keys.h"
+#include "shell/settings.h"
 #include "shell/ui_controller.h"
 
 namespace kolvash {
 
 void Setting::start() {
+  gifts_ = Tornelo::Phone::OnCollected(game()).subscribe(
+      [this](int category, int item) { Gifts_Collected(category, item); });
   log("start Setting");
   showSwitches();
 }
@@ -15,6 +21,24 @@ void Setting::BtnChange(MixerGroup group) {
   AudioSetting& audio = *uiController->audioSetting;
   audio.turn(group, !audio.isOn(group));
   showSwitches();
+}
+
+void Setting::OpenPhone() { giftService->Activate(); }
+
+void Setting::Gifts_Collected(int category, int item) {
+  log("category " + std::to_string(category) + ", item " + std::to_string(item));
+  if (category == Tornelo::gemCategory) store().addInt(keys::gem, item, 10);
+  if (category == Tornelo::coinCategory) store().addInt(keys::coin, item, 10);
+  uiController->SetText();
+}
+
+void Setting::ConnectToSupport() {
+  log("Support Called");
+  game().platform().otherApps->openSupport(store().getString(keys::deviceUniqueIdentifier));
+}
+
+void Setting::SendEmail() {
+  game().platform().otherApps->openUrl(mailUrl(game().service<Settings>().supportMail, "گزارش کلواش", ""));
 }
 
 void Setting::showSwitches() {

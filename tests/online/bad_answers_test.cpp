@@ -33,7 +33,8 @@ std::string hugeNumbers(const std::string& path, const std::string& record) {
       {paths::getInfo, "[[1," + huge + ",\"x\",1e999]]"},
       {paths::gifts, "done\n-4\n" + huge + "\n---\n"},
       {paths::time, huge + ",1,1,1,1,1"},
-      {paths::getCountInvitedStatus, R"({"countRewardReceived":{"count1":"0"},"countRewardNotReceived":{"count1":")" + huge + "\"}}"},
+      {paths::getCountInvitedStatus,
+       R"({"countRewardReceived":{"count1":"0"},"countRewardNotReceived":{"count1":")" + huge + "\"}}"},
   };
   return replies.contains(path) ? replies.at(path) : huge;
 }
@@ -45,16 +46,21 @@ const BadAnswer badAnswers[] = {
     {"Untrusted", Trouble::Untrusted},
     {.name = "ErrorStatus", .text = [](Text, Text record) { return record + "1"; }, .status = 500},
     {.name = "Empty", .text = [](Text, Text) { return std::string(); }},
-    {.name = "Html", .text = [](Text, Text) { return std::string("<html><body>Sign in to the hotspot</body></html>"); }},
-    {.name = "CutOffAfterAZero", .text = [](Text, Text record) { return record.substr(0, record.rfind(",0") + 2); }},
-    {.name = "CutOffAfterAOne", .text = [](Text, Text record) { return record.substr(0, record.rfind(",1") + 2); }},
-    {.name = "DeeplyNested", .text = [](Text, Text) { return std::string(30'000, '[') + std::string(30'000, ']') + "1"; }},
+    {.name = "Html",
+     .text = [](Text, Text) { return std::string("<html><body>Sign in to the hotspot</body></html>"); }},
+    {.name = "CutOffAfterAZero",
+     .text = [](Text, Text record) { return record.substr(0, record.rfind(",0") + 2); }},
+    {.name = "CutOffAfterAOne",
+     .text = [](Text, Text record) { return record.substr(0, record.rfind(",1") + 2); }},
+    {.name = "DeeplyNested",
+     .text = [](Text, Text) { return std::string(30'000, '[') + std::string(30'000, ']') + "1"; }},
     {.name = "HugeNumbers", .text = hugeNumbers},
     {.name = "InvalidUtf8",
-     .text = [](Text path, Text record) {
-       if (path == paths::gifts) return std::string("done\n0\n1\n\xff\xc3(\xed\xa0\x80\n---");
-       return "[[\"\xff\xc3(" + record.substr(3) + (path == paths::checkAccount ? "1" : "");
-     }},
+     .text =
+         [](Text path, Text record) {
+           if (path == paths::gifts) return std::string("done\n0\n1\n\xff\xc3(\xed\xa0\x80\n---");
+           return "[[\"\xff\xc3(" + record.substr(3) + (path == paths::checkAccount ? "1" : "");
+         }},
     {.name = "ManyMegabytes", .text = [](Text, Text) { return std::string(12'000'000, '0'); }},
 };
 
@@ -93,7 +99,8 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
   if (bad.trouble == Trouble::Untrusted) options.caFile.clear();
 
   Player player(options);
-  const Store::Values progress{{"maxLevel", 16}, {"coin", 4321}, {"gem", 65}, {"starsLevel15", 3}, {"countRewardReceived", 2}};
+  const Store::Values progress{
+      {"maxLevel", 16}, {"coin", 4321}, {"gem", 65}, {"starsLevel15", 3}, {"countRewardReceived", 2}};
   for (const auto& [key, value] : progress) player.store().set(key, value);
   const auto settle = [&](const char* closeButton) {
     SCOPED_TRACE(closeButton);
@@ -106,6 +113,7 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
 
   // A new install: the account check, the code, the version and the time, then each request by hand.
   player.store().deleteKey(keys::cancelInvite);
+  player.store().deleteKey(keys::comment);
   player.launch();
   EXPECT_EQ(player.accountState(), -1);
   EXPECT_TRUE(server.received(paths::setData).empty());
@@ -132,19 +140,20 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
   player.store().setString(keys::phoneNumber, "09121234567");
   player.store().setString(keys::inviteCode, "9512345678");
   player.launch();
-  player.openFromSettings("btnSave");
+  player.press("btnAccount");
   player.press("btnOptionalSave");
   settle("panelSave/body/close");
   EXPECT_FALSE(player.visible("panelMessageReward"));
   player.store().setInt(keys::countReward, 2);
   player.launch();
   EXPECT_EQ(player.get(keys::countReward), 2);
-  EXPECT_TRUE(player.canTap("btnSetting"));
+  EXPECT_TRUE(player.canTap("btnSettings"));
   for (const auto& [key, value] : progress) EXPECT_EQ(player.store().values().at(key), value) << key;
 
-  for (const char* path : {paths::checkAccount, paths::setData, paths::updateInfo, paths::loadDataRetrive,
-                           paths::getInvitedCodeNew, paths::setInvitedCode, paths::getCountInvitedStatus,
-                           paths::changeInvitedStatus, paths::getInfo, paths::insertComment, paths::gifts, paths::time}) {
+  for (const char* path :
+       {paths::checkAccount, paths::setData, paths::updateInfo, paths::loadDataRetrive,
+        paths::getInvitedCodeNew, paths::setInvitedCode, paths::getCountInvitedStatus,
+        paths::changeInvitedStatus, paths::getInfo, paths::insertComment, paths::gifts, paths::time}) {
     EXPECT_EQ(server.received(path).empty(), bad.trouble != Trouble::None) << path;
   }
 }

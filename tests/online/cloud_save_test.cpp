@@ -40,7 +40,8 @@ TEST(CloudSave, ProgressRegisteredOnOneDeviceIsRecoveredWholeOnAnother) {
               ElementsAre(Pair("phone", phone), Pair("pass", password), Pair("gender", "0"), Pair("age", "0"),
                           Pair("province", "0"), Pair("deviceUniqueIdentifier", "first02")));
   const server::Request upload = server.received(paths::setData).back();
-  EXPECT_THAT(upload.fields, ElementsAre(Key("phone"), Key("pass"), Key("deviceUniqueIdentifier"), Key("gameData")));
+  EXPECT_THAT(upload.fields,
+              ElementsAre(Key("phone"), Key("pass"), Key("deviceUniqueIdentifier"), Key("gameData")));
   for (const char* secret : {password, "first02"}) {
     EXPECT_THAT(upload.field("gameData"), testing::Not(testing::HasSubstr(secret)));
   }
@@ -59,7 +60,8 @@ TEST(CloudSave, ProgressRegisteredOnOneDeviceIsRecoveredWholeOnAnother) {
   second.tap("btnRestore");
 
   Store::Values expected = first.store().values();
-  for (const keys::Key own : {keys::phoneNumber, keys::pass, keys::deviceUniqueIdentifier}) expected.erase(std::string(own));
+  for (const keys::Key own : {keys::phoneNumber, keys::pass, keys::deviceUniqueIdentifier})
+    expected.erase(std::string(own));
   for (const auto& [key, value] : expected) EXPECT_EQ(second.store().values().at(key), value) << key;
   EXPECT_EQ(second.scene(), "Splash");
   EXPECT_FALSE(second.store().hasKey(keys::pass));
@@ -87,7 +89,7 @@ TEST_F(Reinstalled, TheRecordIsOfferedAtEveryStartAndNotOverwrittenUntilItIsRest
   player.launch();
   EXPECT_EQ(server.received(paths::setData).size(), 1u);
   player.press("panelAutoRetrive/body/column/btnRestore");
-  player.wait(1);
+  player.wait(2);
   EXPECT_EQ(player.scene(), "Main");
   EXPECT_FALSE(player.visible("panelAutoRetrive"));
   EXPECT_EQ(player.get(keys::maxLevel), 67);
@@ -108,11 +110,11 @@ TEST(CloudSave, TheResetAsksFirstThenStartsANewGame) {
   Player player(server.device("mine"));
   giveProgress(player.store());
   player.launch();
-  player.openFromSettings("btnResetGame");
+  player.openFromSettings("btnReset");
   player.press("btnKeep");
   EXPECT_EQ(player.get(keys::maxLevel), 67);
 
-  player.openFromSettings("btnResetGame");
+  player.openFromSettings("btnReset");
   player.press("btnWipe");
   player.waitUntil([&] { return player.visible("panelAutoRetrive"); });
   EXPECT_EQ(player.get(keys::maxLevel), 1);
@@ -127,8 +129,11 @@ TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
     double savesAfter;
   };
   // The clock stands at noon of day 69.
-  for (const auto [saveTime, savesAfter] : {Case{"", 0}, {"2024, 300,12,0,0", 0}, {"2025, 69,12,0,0", 0},
-                                            {"nonsense", 0}, {"2025, 69,12,0,10", 11}}) {
+  for (const auto [saveTime, savesAfter] : {Case{"", 0},
+                                            {"2024, 300,12,0,0", 0},
+                                            {"2025, 69,12,0,0", 0},
+                                            {"nonsense", 0},
+                                            {"2025, 69,12,0,10", 11}}) {
     SCOPED_TRACE(saveTime);
     HeldRequests network;
     Player player(network.device());

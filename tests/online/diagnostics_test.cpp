@@ -103,7 +103,10 @@ TEST_F(Push, LogsHowItsCallsEndAndEachMessageButNoToken) {
   service.subscription = {PushTask::State::Faulted, {{"InvalidTopic", "no such topic"}, {"", "offline"}}};
   service.permission = {PushTask::State::Canceled};
   open();
-  service.deliver({.notification = {{"T", "B", "news"}}, .from = "shop", .link = "app://x", .data = {{"b", "1"}, {"a", "2"}}});
+  service.deliver({.notification = {{"T", "B", "news"}},
+                   .from = "shop",
+                   .link = "app://x",
+                   .data = {{"b", "1"}, {"a", "2"}}});
   service.deliver({});
   service.deliverToken("secret");
   driver.open([](Object&) {});
@@ -111,10 +114,11 @@ TEST_F(Push, LogsHowItsCallsEndAndEachMessageButNoToken) {
 
   EXPECT_THAT(service.topics, ElementsAre("TestTopic"));
   EXPECT_THAT(driver.logs(),
-              ElementsAre("SubscribeAsync encounted an error.", "Error.InvalidTopic: no such topic", "offline",
-                          "Push messaging is initialised", "RequestPermissionAsync canceled.", "Received a new message",
-                          "title: T", "body: B", "android channel_id: news", "from: shop", "link: app://x", "data:",
-                          "  b: 1", "  a: 2", "Received a new message", "Received a registration token"));
+              ElementsAre("SubscribeAsync encounted an error.", "Error.InvalidTopic: no such topic",
+                          "offline", "Push messaging is initialised", "RequestPermissionAsync canceled.",
+                          "Received a new message", "title: T", "body: B", "android channel_id: news",
+                          "from: shop", "link: app://x", "data:", "  b: 1", "  a: 2",
+                          "Received a new message", "Received a registration token"));
 }
 
 TEST_F(Push, StopsAtMissingDependencies) {

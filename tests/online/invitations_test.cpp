@@ -9,8 +9,9 @@ using testing::ElementsAre;
 using testing::Pair;
 
 std::string status(int received, int waiting) {
-  return fmt::format(R"({{"countRewardReceived":{{"count1":"{}"}},"countRewardNotReceived":{{"count1":"{}"}}}})",
-                     received, waiting);
+  return fmt::format(
+      R"({{"countRewardReceived":{{"count1":"{}"}},"countRewardNotReceived":{{"count1":"{}"}}}})", received,
+      waiting);
 }
 
 TEST(Invitations, BothSidesArePaidOnce) {

@@ -38,11 +38,12 @@ DriverOptions StandIn::device(const std::string& id) const {
 }
 
 void StandIn::offer(int latestVersion, bool forced) {
-  writeContents(folder.file("offers.json"),
-                fmt::format(R"({{"latest": {{"code": {}, "name": "new", "forced": {}}}, "giftCodes": {{"*12#": [
+  writeContents(
+      folder.file("offers.json"),
+      fmt::format(R"({{"latest": {{"code": {}, "name": "new", "forced": {}}}, "giftCodes": {{"*12#": [
                     {{"category": -4, "amount": 50, "reason": "یک\nدو"}},
                     {{"category": -1, "amount": 700, "reason": "سه"}}]}}}})",
-                            latestVersion, forced));
+                  latestVersion, forced));
 }
 
 std::vector<server::Request> StandIn::received(const std::string& path) {
@@ -53,7 +54,9 @@ std::vector<server::Request> StandIn::received(const std::string& path) {
 }
 
 DriverOptions HeldRequests::device() {
-  return {.adjustPlatform = [this](Platform& platform) { platform.network = std::make_unique<HoldingNetwork>(held_); }};
+  return {.adjustPlatform = [this](Platform& platform) {
+    platform.network = std::make_unique<HoldingNetwork>(held_);
+  }};
 }
 
 std::vector<HeldRequests::Held> HeldRequests::to(const std::string& path) const {
@@ -64,7 +67,6 @@ std::vector<HeldRequests::Held> HeldRequests::to(const std::string& path) const 
 
 Player::Player(DriverOptions options) : Driver(std::move(options)) {
   markTutorialsSeen(store());
-  store().setInt(keys::cancelInvite, 1);
   // The count stays at this odd number, so the invitation panel never opens unasked.
   store().setInt(keys::showInvitePanelCount, std::numeric_limits<int>::max());
 }
@@ -73,7 +75,7 @@ void Player::launch() {
   if (!scene().empty()) restart();
   start();
   waitUntil([this] { return scene() == "Main"; });
-  wait(0.5);
+  wait(1.1);
 }
 
 void Player::press(std::string_view path) {
@@ -82,7 +84,7 @@ void Player::press(std::string_view path) {
 }
 
 void Player::openFromSettings(std::string_view row) {
-  if (!canTap(row)) press("btnSetting");
+  if (!canTap(row)) press("btnSettings");
   press(row);
 }
 
@@ -92,14 +94,17 @@ void Player::fill(std::string_view field, std::string_view text) {
 }
 
 void Player::registerAs(std::string_view phone, std::string_view password) {
-  if (!visible("panelSave")) openFromSettings("btnSave");
+  if (!visible("panelSave")) press("btnAccount");
   fill("inputPhone", phone);
   fill("inputPass", password);
   press("btnUpdateInfo");
 }
 
 void Player::recover(std::string_view phone, std::string_view password) {
-  if (!visible("panelRecovery")) openFromSettings("btnRecovery");
+  if (!visible("panelRecovery")) {
+    if (!visible("panelSave")) press("btnAccount");
+    press("btnRecovery");
+  }
   fill("inputPhone", phone);
   fill("inputPass", password);
   press("btnLoad");

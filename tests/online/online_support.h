@@ -54,7 +54,7 @@ private:
   std::vector<Held> held_;
 };
 
-/// Has seen the tutorials and answered the friend's-code panel.
+/// Has seen the tutorials and answered the prompts.
 class Player : public Driver {
 public:
   explicit Player(DriverOptions options = {});

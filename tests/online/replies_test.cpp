@@ -12,7 +12,8 @@ using testing::ElementsAre;
 TEST(Replies, GiftsAreReadBlockByBlockUpToTheFirstBadOne) {
   EXPECT_THAT(readGifts("  DONE!  \r\n -4 \r\n+50\r\none\rtwo\n--- rest\n7\n1\n---"),
               ElementsAre(GiftStruct{-4, 50, "one\ntwo"}, GiftStruct{7, 1, ""}));
-  for (const std::string tail : {"-1\n5\ncut short", "-1\n", "-1\nmany\n---\n-1\n5\n---", "-1\n2147483648\n---"}) {
+  for (const std::string tail :
+       {"-1\n5\ncut short", "-1\n", "-1\nmany\n---\n-1\n5\n---", "-1\n2147483648\n---"}) {
     EXPECT_THAT(readGifts("done\n-4\n9\n---\n" + tail), ElementsAre(GiftStruct{-4, 9, ""})) << tail;
   }
   EXPECT_TRUE(readGifts("not done\n-4\n9\n---\n").empty());
@@ -34,19 +35,21 @@ TEST(Replies, TheVersionRowIsReadByPosition) {
 }
 
 TEST(Replies, TheInviteStatusIsReadBareOrWrapped) {
-  const auto status =
-      readInvitedStatus(R"([{"countRewardReceived":[{"count1":"2"}],"countRewardNotReceived":{"count1":"3"}}])");
+  const auto status = readInvitedStatus(
+      R"([{"countRewardReceived":[{"count1":"2"}],"countRewardNotReceived":{"count1":"3"}}])");
   ASSERT_TRUE(status);
   EXPECT_EQ(status->countRewardReceived, 2);
   EXPECT_EQ(status->countRewardNotReceived, 3);
   EXPECT_FALSE(readInvitedStatus(R"({"countRewardReceived":{"count1":"2"},"countRewardNotReceived":3})"));
-  EXPECT_FALSE(readInvitedStatus(R"({"countRewardReceived":{"count1":"-2"},"countRewardNotReceived":{"count1":"3"}})"));
+  EXPECT_FALSE(readInvitedStatus(
+      R"({"countRewardReceived":{"count1":"-2"},"countRewardNotReceived":{"count1":"3"}})"));
 }
 
-const SnapshotKeys smallLists{{{"s", "first"}, {"t", ""}},
-                              {{"i", 7}},
-                              {"b"},
-                              {{"A", 1, true}, {"B", 2, false}, {"C", 1, true}, {"D", 0, false}, {"E", 1, false}}};
+const SnapshotKeys smallLists{
+    {{"s", "first"}, {"t", ""}},
+    {{"i", 7}},
+    {"b"},
+    {{"A", 1, true}, {"B", 2, false}, {"C", 1, true}, {"D", 0, false}, {"E", 1, false}}};
 
 TEST(Snapshot, HoldsTheListedKeysAndThenTheGroupsInOrder) {
   Store store;

@@ -8,10 +8,13 @@ namespace {
 
 class StandInServer : public testing::Test {
 protected:
-  std::string ask(const char* path, FormFields fields) { return server.game.answer({true, path, fields}).text; }
+  std::string ask(const char* path, FormFields fields) {
+    return server.game.answer({true, path, fields}).text;
+  }
   std::string account(const char* path, const char* pass, const char* device, const char* gameData = "") {
     const char* phone = *pass ? "0912'; DROP TABLE accounts; --" : "";
-    return ask(path, {{"phone", phone}, {"pass", pass}, {"deviceUniqueIdentifier", device}, {"gameData", gameData}});
+    return ask(
+        path, {{"phone", phone}, {"pass", pass}, {"deviceUniqueIdentifier", device}, {"gameData", gameData}});
   }
 
   StandIn server;
@@ -30,7 +33,8 @@ TEST_F(StandInServer, AnAccountsRecordChangesOnlyWithItsPassword) {
   EXPECT_EQ(account(paths::updateInfo, "guess", "B"), "4");
   EXPECT_EQ(account(paths::updateInfo, "sesame", "B"), "0");
 
-  const std::string files = contentsOf(server.folder.file("server.db")) + contentsOf(server.folder.file("server.db-wal"));
+  const std::string files =
+      contentsOf(server.folder.file("server.db")) + contentsOf(server.folder.file("server.db-wal"));
   EXPECT_NE(files.find("$argon2id$"), files.npos);
   EXPECT_EQ(files.find("sesame"), files.npos);
 }

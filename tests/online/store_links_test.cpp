@@ -37,6 +37,7 @@ TEST(VersionCheck, FailuresAreTriedSixTimes) {
 TEST(CommentPrompt, ComesAtEveryEighthLevelUntilThePlayerWritesOrRates) {
   StandIn server;
   Player player(server.device("mine"));
+  player.store().deleteKey(keys::comment);
   const auto promptedAt = [&](int level) {
     player.store().setInt(keys::maxLevel, level);
     player.launch();
@@ -73,8 +74,9 @@ TEST(SocialPages, OpenAtEveryTapAndPayAtTheFirst) {
     EXPECT_EQ(player.text("telegram/btnJoin"), "دريافت شده");
     EXPECT_EQ(player.get(keys::gem), 90);
     EXPECT_EQ(player.get(keys::coin), 1100);
-    EXPECT_THAT(std::exchange(player.device().intents, {}),
-                ElementsAre("instagram://user?username=example_kolvash", "tg://resolve?domain=example_kolvash"));
+    EXPECT_THAT(
+        std::exchange(player.device().intents, {}),
+        ElementsAre("instagram://user?username=example_kolvash", "tg://resolve?domain=example_kolvash"));
   }
 }
 
@@ -82,7 +84,7 @@ TEST(Support, GetsTheDeviceIdentifierAndTheMailAnEscapedSubject) {
   Player player;
   player.launch();
   player.openFromSettings("btnSupport");
-  player.openFromSettings("btnMail");
+  player.openFromSettings("btnEmail");
   EXPECT_THAT(player.device().intents,
               ElementsAre("support driven-device02",
                           "mailto:support@example.com?subject=%DA%AF%D8%B2%D8%A7%D8%B1%D8%B4%20"

@@ -3,6 +3,7 @@
 #include "scenes/lives/lives.h"
 #include "scenes/main/parts.h"
 #include "scenes/powerups/main_powerups.h"
+#include "scenes/online/online.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/shared/title.h"
 #include "shell/level_controller.h"
@@ -33,8 +34,7 @@ constexpr MenuLook menuLooks[] = {
     {"btnInvite", "icon/invite", Tone::Saffron, {railX, railY(1)}},
     {"btnShare", "icon/share", Tone::Green, {railX, railY(2)}},
     {"btnFullAd", "icon/video", Tone::Turquoise, {railX, railY(3)}},
-    {"btnPhotoPage", "icon/camera", Tone::Plum, {railX - 104, -288}},
-    {"btnChannel", "icon/paper-plane", Tone::Lapis, {railX, -288}},
+    {"btnFree", "icon/gift", Tone::Plum, {railX, -288}},
     {"btnExit", "icon/exit", Tone::Red, {-railX, -288}},
 };
 
@@ -121,6 +121,7 @@ void addFeatures(MainScene& scene) {
   buildAchievements(scene);
   buildWheel(scene, ads);
   buildMainPowerups(scene);
+  addOnlineServices(scene);
 }
 
 }  // namespace

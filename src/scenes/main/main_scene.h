@@ -21,12 +21,11 @@ enum class MenuButton {
   Invite,
   Share,
   FullAd,
-  PhotoPage,
-  Channel,
+  Free,
   Exit,
 };
 
-enum class SettingsButton { GiftCode, Support, Email, Comment, Rate, Reset, Credits };
+enum class SettingsButton { GiftCode, Support, Email, Reset, Credits };
 
 /// What a feature's builder is handed. It adds its panels to `root`, where the later ones lie on top.
 struct MainScene {

@@ -18,8 +18,7 @@ struct ButtonLook {
 /// In the order of SettingsButton.
 constexpr ButtonLook buttonLooks[] = {
     {"btnGiftCode", "icon/phone", Tone::Saffron}, {"btnSupport", "icon/person", Tone::Lapis},
-    {"btnEmail", "icon/mail", Tone::Lapis},       {"btnComment", "icon/comment", Tone::Turquoise},
-    {"btnRate", "icon/star", Tone::Plum},         {"btnReset", "icon/restart", Tone::Red},
+    {"btnEmail", "icon/mail", Tone::Lapis},       {"btnReset", "icon/restart", Tone::Red},
     {"btnCredits", "icon/info", Tone::Turquoise},
 };
 

@@ -1,5 +1,5 @@
 #include "scenes/figures/figures.h"
-#include "scenes/online/online.h"
+#include "scenes/online/parts.h"
 #include "scenes/online/pieces.h"
 
 namespace kolvash {
@@ -27,7 +27,8 @@ private:
   kit::TextButton button_;
 };
 
-InputField& addField(Object& column, const std::string& name, const std::string& text, const char* icon, float y) {
+InputField& addField(Object& column, const std::string& name, const std::string& text, const char* icon,
+                     float y) {
   kit::addIcon(column, name + "Icon", icon, {196, y});
   InputField& field = kit::addInputField(column, name, onlineText(column, text), {-30, y}, {380, 64});
   field.characterLimit = 32;
@@ -72,9 +73,11 @@ void buildOffer(Object& root, RecordOffer& offer, std::string name, const std::s
   offer.txtLevel = addRecordValue(made.column, "level", "icon/star", 150);
   offer.txtCoin = addRecordValue(made.column, "coins", "icon/coin", 0);
   offer.txtGem = addRecordValue(made.column, "gems", "icon/gem", -150);
-  addOnlineButton(made.column, "btnRestore", "restore", {104, -150}, {Tone::Green, {232, 76}}, std::move(accept));
+  addOnlineButton(made.column, "btnRestore", "restore", {104, -150}, {Tone::Green, {232, 76}},
+                  std::move(accept));
   if (!decline) decline = [&panel = made.panel] { panel.close(); };
-  addOnlineButton(made.column, "btnDecline", "decline", {-124, -150}, {Tone::Red, {192, 76}}, std::move(decline));
+  addOnlineButton(made.column, "btnDecline", "decline", {-124, -150}, {Tone::Red, {192, 76}},
+                  std::move(decline));
 }
 
 Object& buildResetPanel(Object& root, InternetStorageSpace& storage) {
@@ -103,10 +106,19 @@ CloudSave buildCloudSave(Object& root, UIController& ui, GoToScene& goToScene) {
   storage.btnUpdateInfo = addOnlineButton(save, "btnUpdateInfo", "register", formButtonAt, look, [&storage] {
                             storage.BtnSaveInPanelSave();
                           }).button;
-  const kit::TextButton saveNow =
-      addOnlineButton(save, "btnOptionalSave", "saveNow", formButtonAt, look, [&storage] { storage.SaveData(true); });
+  const kit::TextButton saveNow = addOnlineButton(save, "btnOptionalSave", "saveNow", formButtonAt, look,
+                                                  [&storage] { storage.SaveData(true); });
   saveNow.object.add<SavedCaption>(saveNow);
   storage.btnOptionalSave = saveNow.button;
+
+  // Under the picture, which moves up to make room.
+  Object& niche = save.parent()->at("niche");
+  niche.at("picture").position.y = niche.at("glow").position.y = 44;
+  addOnlineButton(niche, "btnRecovery", "haveAccount", {0, -162}, {Tone::Lapis, {250, 68}, "icon/restart"},
+                  [&storage] {
+                    storage.panelSave.panel->hide();
+                    storage.panelRecovery.panel->show();
+                  });
 
   Object& recovery = buildForm(group, storage.panelRecovery, "panelRecovery", "recovery");
   addOnlineButton(recovery, "btnLoad", "recover", formButtonAt, {Tone::Green, formButtonSize, "icon/restart"},
@@ -115,8 +127,9 @@ CloudSave buildCloudSave(Object& root, UIController& ui, GoToScene& goToScene) {
   buildOffer(group, storage.panelConfirmRecovery, "panelConfirmRecovery", "found", layers::Panel,
              [&storage] { storage.ConfirmLoad(); }, {});
   // It comes unasked, so it has to lie over whatever is open.
-  buildOffer(group, storage.panelAutoRetrive, "panelAutoRetrive", "welcomeBack", layers::LevelPanel,
-             [&storage] { storage.AutoRetrive(); }, [&storage] { storage.declineAutoRetrive(); });
+  buildOffer(
+      group, storage.panelAutoRetrive, "panelAutoRetrive", "welcomeBack", layers::LevelPanel,
+      [&storage] { storage.AutoRetrive(); }, [&storage] { storage.declineAutoRetrive(); });
   return {storage, buildResetPanel(group, storage)};
 }
 

@@ -28,8 +28,12 @@ protected:
       if (used == pages_.size()) pages_.push_back(&addLabel(object(), "page", ""));
       Label& page = *pages_[used];
       page.foreign = true;
-      page.style = {.size = fontSize_ * point, .outline = 1.5f, .outlineColor = Color::hex(0x101418),
-                    .box = {textArea.x, 0}, .align = Align::Left, .colorSpans = true};
+      page.style = {.size = fontSize_ * point,
+                    .outline = 1.5f,
+                    .outlineColor = Color::hex(0x101418),
+                    .box = {textArea.x, 0},
+                    .align = Align::Left,
+                    .colorSpans = true};
       page.setText(takePage(rest));
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->object().setShown(i < used);
@@ -51,7 +55,8 @@ private:
     float total = 0;
     for (std::size_t i = 0; i < used; ++i) total += heights.emplace_back(pages_[i]->textSize().y);
     float top = total / 2;
-    for (std::size_t i = 0; i < used; top -= heights[i++]) pages_[i]->object().position.y = top - heights[i] / 2;
+    for (std::size_t i = 0; i < used; top -= heights[i++])
+      pages_[i]->object().position.y = top - heights[i] / 2;
     view_.contentSize = {textArea.x, total};
     view_.setVerticalPosition(0);
   }
@@ -90,7 +95,8 @@ void buildDiagnostics(Object& root) {
   manager.SavelogInFile = true;
 
   constexpr float firstAlpha = 0.8f;
-  manager.logPanelImage = addRectangle(console, "Log Panel", Color::hex(0x101418, firstAlpha), {0, 20}, {1200, 640});
+  manager.logPanelImage =
+      addRectangle(console, "Log Panel", Color::hex(0x101418, firstAlpha), {0, 20}, {1200, 640});
   Object& panel = manager.logPanelImage->object();
   Object& window = panel.addChild("window", {0, 36});
   auto& view = window.add<ScrollView>(textArea + Vec2{60, 20});
@@ -102,10 +108,13 @@ void buildDiagnostics(Object& root) {
   manager.sliderFade = addSlider(panel, "Slider fade", "Fade", 330, firstAlpha);
   manager.sliderFade->onChange = [&manager](float) { manager.Fade(); };
 
-  manager.logButtonImage = addConsoleButton(console, "Log Button", "Log", -330, [&manager] { manager.ShowLog(); });
-  manager.LockButton = addConsoleButton(console, "Lock Button", "Lock", -206, [&manager] { manager.Lock(); }).object();
+  manager.logButtonImage =
+      addConsoleButton(console, "Log Button", "Log", -330, [&manager] { manager.ShowLog(); });
+  manager.LockButton =
+      addConsoleButton(console, "Lock Button", "Lock", -206, [&manager] { manager.Lock(); }).object();
   manager.LockButtonText = manager.LockButton->getInChildren<Label>();
-  manager.clearButton = addConsoleButton(console, "Clear Button", "Clear", -82, [&manager] { manager.Clear(); }).object();
+  manager.clearButton =
+      addConsoleButton(console, "Clear Button", "Clear", -82, [&manager] { manager.Clear(); }).object();
 
   root.addChild("fileLogger").add<Dbg>();
 }

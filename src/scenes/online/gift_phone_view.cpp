@@ -1,6 +1,6 @@
 #include "engine/stage.h"
 #include "scenes/figures/figures.h"
-#include "scenes/online/online.h"
+#include "scenes/online/parts.h"
 #include "scenes/online/pieces.h"
 
 namespace kolvash {
@@ -8,8 +8,6 @@ namespace {
 
 using kit::Tone;
 using namespace Tornelo;
-
-constexpr int gemCategory = -4, coinCategory = -1;
 
 /// Tells the phone when a finger rests on its display.
 class PhoneScreen : public Widget {
@@ -39,13 +37,16 @@ void buildKeypad(Object& body, Phone& phone) {
     addLabel(face, "label", shape(std::string(1, key)), {0, key == '*' ? -5.f : 4.f}, kit::bodyText(38));
     ++index;
   }
-  kit::addRoundButton(body, "btnReset", "icon/restart", {-112, -260}, Tone::Saffron,
-                      [&phone] { phone.ResetButton_Click(); }, 76)
+  kit::addRoundButton(
+      body, "btnReset", "icon/restart", {-112, -260}, Tone::Saffron, [&phone] { phone.ResetButton_Click(); },
+      76)
       .button.clickSound.clear();
-  kit::addRoundButton(body, "btnDial", "online/dial", {0, -260}, Tone::Green, [&phone] { phone.DialButton_Click(); }, 94)
+  kit::addRoundButton(
+      body, "btnDial", "online/dial", {0, -260}, Tone::Green, [&phone] { phone.DialButton_Click(); }, 94)
       .button.clickSound = "ui/ring";
-  kit::addRoundButton(body, "btnBackSpace", "online/backspace", {112, -260}, Tone::Lapis,
-                      [&phone] { phone.BackSpaceButton_Click(); }, 76)
+  kit::addRoundButton(
+      body, "btnBackSpace", "online/backspace", {112, -260}, Tone::Lapis,
+      [&phone] { phone.BackSpaceButton_Click(); }, 76)
       .button.clickSound.clear();
 }
 
@@ -63,11 +64,13 @@ void buildTelephone(Object& root, Phone& phone) {
   phone.dialButtonSoundEffect = addAudioSource(body, "keySound", "ui/key");
   buildKeypad(body, phone);
 
-  phone.pasteButton = kit::popOnShow(addOnlineButton(body, "btnPaste", "paste", {0, 232}, {Tone::Plum, {180, 68}}, [&phone] {
-                                       phone.PasteButton_Click();
-                                     }).object).hide();
-  const kit::RoundButton close =
-      kit::addRoundButton(body, "close", "icon/cross", {206, 282}, Tone::Red, [&phone] { phone.CloseButton_Click(); }, 68);
+  phone.pasteButton =
+      kit::popOnShow(addOnlineButton(body, "btnPaste", "paste", {0, 232}, {Tone::Plum, {180, 68}},
+                                     [&phone] { phone.PasteButton_Click(); })
+                         .object)
+          .hide();
+  const kit::RoundButton close = kit::addRoundButton(
+      body, "close", "icon/cross", {206, 282}, Tone::Red, [&phone] { phone.CloseButton_Click(); }, 68);
   close.button.clickSound = "ui/close";
 
   Skeleton& guide = buildGuideFigure(root, "guide");
@@ -76,10 +79,12 @@ void buildTelephone(Object& root, Phone& phone) {
   kit::addSpeechBox(root, "hint", onlineText(root, "giftHint"), {340, 180}, {480, 190});
 }
 
-Object& addNotice(Object& body, std::string name, const char* sprite, const std::string& text, Label*& label) {
+Object& addNotice(Object& body, std::string name, const char* sprite, const std::string& text,
+                  Label*& label) {
   Object& section = body.addChild(std::move(name));
   addImage(section.addChild("stand", {0, 84}), "picture", sprite).fitInto({170, 140});
-  label = &addLabel(section, "text", text.empty() ? "" : onlineText(body, text), {0, -48}, kit::bodyText(27, {500, 96}));
+  label = &addLabel(section, "text", text.empty() ? "" : onlineText(body, text), {0, -48},
+                    kit::bodyText(27, {500, 96}));
   return section;
 }
 
@@ -91,7 +96,8 @@ GiftSection& buildGiftSection(Object& body, FetchGifts& service) {
   section.itemImage = addImage(root, "item", "online/gift", {0, 108});
   kit::pulse(section.itemImage->object());
   kit::addBurst(root, "burst", {0, 104}, 140);
-  section.itemNameText = addLabel(root, "name", onlineText(body, "someGift"), {0, 4}, kit::headingText(36, {500, 56}));
+  section.itemNameText =
+      addLabel(root, "name", onlineText(body, "someGift"), {0, 4}, kit::headingText(36, {500, 56}));
   section.reasonText = addLabel(root, "reason", "", {0, -66}, kit::bodyText(25, {520, 86}));
   section.reasonText->foreign = true;
   section.reasonText->object().add<Mask>(Vec2{530, 92});
@@ -117,8 +123,8 @@ GiftsWindow& buildWindow(Object& root, FetchGifts& service) {
   window.noGiftsSection->position.y = -30;
   window.errorSection = addNotice(body, "error", "icon/warning", "", label);
   window.errorText = label;
-  addOnlineButton(*window.errorSection, "btnRetry", "retry", {0, -156}, {Tone::Green, {240, 76}, "icon/restart"},
-                  [&window] { window.RetryButton_Click(); });
+  addOnlineButton(*window.errorSection, "btnRetry", "retry", {0, -156},
+                  {Tone::Green, {240, 76}, "icon/restart"}, [&window] { window.RetryButton_Click(); });
   window.giftSection = buildGiftSection(body, service);
   return window;
 }

@@ -1,6 +1,6 @@
 #include "engine/data.h"
 #include "online/share_script.h"
-#include "scenes/online/online.h"
+#include "scenes/online/parts.h"
 #include "scenes/online/pieces.h"
 
 namespace kolvash {
@@ -26,7 +26,8 @@ void readTiers(Game& game, InvitedScript& script) {
 }
 
 void buildTierBar(Object& body, InvitedScript& script) {
-  const kit::ProgressBar bar = kit::addProgressBar(body, "progress", {0, -226}, {barWidth, 30}, Tone::Turquoise);
+  const kit::ProgressBar bar =
+      kit::addProgressBar(body, "progress", {0, -226}, {barWidth, 30}, Tone::Turquoise);
   bar.fill.fill = Image::Fill::FromRight;
   script.imgSlider = bar.fill;
   for (const auto& tier : script.InviteReward) {
@@ -39,7 +40,8 @@ void buildTierBar(Object& body, InvitedScript& script) {
 }
 
 void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share) {
-  kit::Panel& panel = kit::addPanel(group, "panelInviteReward", onlineText(group, "inviteTitle"), {.size = {900, 600}});
+  kit::Panel& panel =
+      kit::addPanel(group, "panelInviteReward", onlineText(group, "inviteTitle"), {.size = {900, 600}});
   script.panelInviteReward = panel.object();
   Object& body = *panel.body;
   addLabel(body, "hint", onlineText(body, "inviteHint"), {0, 210}, kit::bodyText(24, {810, 56}));
@@ -58,12 +60,14 @@ void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share
                   [&share] { share.OnShareButtonClick(); });
   addOnlineButton(card, "btnCopy", "copy", {-104, -72}, {Tone::Turquoise, {196, 72}, "icon/missions"},
                   [&script] { script.CopyToCipBoard(); });
-  script.objCopy = kit::addSpeechBox(card, "copied", onlineText(body, "copied"), {-104, 116}, {190, 64}).object.hide();
+  script.objCopy =
+      kit::addSpeechBox(card, "copied", onlineText(body, "copied"), {-104, 116}, {190, 64}).object.hide();
   buildTierBar(body, script);
 }
 
 void buildFriendPanel(Object& group, InvitedScript& script) {
-  const PicturePanel made = addPicturePanel(group, "panelInvite", {"friendTitle", "friendHint", "online/gems/6"});
+  const PicturePanel made =
+      addPicturePanel(group, "panelInvite", {"friendTitle", "friendHint", "online/gems/6"});
   made.picture.setScale(1.35f);
   script.panelInvite = made.panel.object();
   InputField& field = kit::addInputField(made.column, "inputCode", onlineText(group, "friendCode"), {0, -4});
@@ -79,8 +83,8 @@ void buildFriendPanel(Object& group, InvitedScript& script) {
 }
 
 void buildWonPanel(Object& group, InvitedScript& script) {
-  kit::Panel& panel =
-      kit::addPanel(group, "panelMessageReward", onlineText(group, "wonTitle"), {.size = {600, 460}, .closable = false});
+  kit::Panel& panel = kit::addPanel(group, "panelMessageReward", onlineText(group, "wonTitle"),
+                                    {.size = {600, 460}, .closable = false});
   script.panelMessageReward = panel.object();
   kit::addConfetti(panel.object());
   kit::addGlow(*panel.body, "glow", {0, 74}, 250);

@@ -1,26 +1,12 @@
-// Builds the online components of the main scene with their panels, and the diagnostics of any scene.
+// Adds the online services to the main scene, and the diagnostics to any scene.
 #pragma once
-
-#include "online/cafe_intent.h"
-#include "online/gift_phone.h"
-#include "online/iap_panel.h"
-#include "online/internet_storage_space.h"
-#include "online/invited_script.h"
 
 namespace kolvash {
 
-struct CloudSave {
-  InternetStorageSpace& storage;
-  /// Asks before the game is wiped.
-  Object& panelReset;
-};
+class Object;
+struct MainScene;
 
-CloudSave buildCloudSave(Object& root, UIController& ui, GoToScene& goToScene);
-/// The caller wires `btnInvite`.
-InvitedScript& buildInvitations(Object& root, UIController& ui);
-Tornelo::FetchGifts& buildGiftPhone(Object& root);
-CafeIntent& buildStorePanels(Object& root, UIController& ui);
-IAPPanel& buildFreeRewards(Object& root, UIController& ui);
+void addOnlineServices(MainScene& scene);
 
 /// The log console and the file logger, when the settings ask for them. Call it first, so that the
 /// console hears the rest of the scene wake.

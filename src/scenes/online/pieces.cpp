@@ -3,8 +3,9 @@
 namespace kolvash {
 
 PicturePanel addPicturePanel(Object& root, std::string name, const PicturePanelLook& look) {
-  kit::Panel& panel = kit::addPanel(root, std::move(name), onlineText(root, look.title),
-                                    {.size = {860, look.height}, .closable = look.closable, .layer = look.layer});
+  kit::Panel& panel =
+      kit::addPanel(root, std::move(name), onlineText(root, look.title),
+                    {.size = {860, look.height}, .closable = look.closable, .layer = look.layer});
   Object& niche = kit::addWell(*panel.body, "niche", {-238, -12}, {290, look.height - 116});
   kit::addGlow(niche, "glow", {}, 280);
   Object& picture = niche.addChild("picture");
@@ -13,7 +14,8 @@ PicturePanel addPicturePanel(Object& root, std::string name, const PicturePanelL
 
   Object& column = panel.body->addChild("column", {158, 0});
   if (!look.hint.empty()) {
-    addLabel(column, "hint", onlineText(root, look.hint), {0, look.height / 2 - 122}, kit::bodyText(26, {440, 116}));
+    addLabel(column, "hint", onlineText(root, look.hint), {0, look.height / 2 - 122},
+             kit::bodyText(26, {440, 116}));
   }
   return {panel, picture, column};
 }

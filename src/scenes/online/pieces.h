@@ -5,9 +5,6 @@
 
 namespace kolvash {
 
-class InternetStorageSpace;
-class UIController;
-
 /// A field of assets/data/texts/online.json.
 inline std::string onlineText(Object& object, const std::string& field) {
   return object.game().text("online." + field);
