@@ -2,8 +2,8 @@
 
 #include "scenes/lives/lives.h"
 #include "scenes/main/parts.h"
-#include "scenes/powerups/main_powerups.h"
 #include "scenes/online/online.h"
+#include "scenes/powerups/main_powerups.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/shared/title.h"
 #include "shell/level_controller.h"
