@@ -55,10 +55,12 @@ void addItem(InteriorManager& manager, const InteriorInfo& info, const ShopInfo&
 
   Image& picture = addInteriorPicture(object, info);
   picture.object().name = "picture";
-  picture.object().add<Button>(item.sprLevels.back()->ink.size(), [&item] { item.Click(); });
+  for (Object* part : {&picture.object(), picture.object().find("twin")}) {
+    if (part) part->add<Button>(item.sprLevels.back()->ink.size(), [&item] { item.Click(); }).pressedScale = 1;
+  }
   item.elemanSprite = picture;
   const Vec2 place = picture.object().position;
-  Object& offer = addImage(object, "forSale", kit::toned("ui/round", kit::Tone::Green), place).object();
+  Object& offer = addImage(object, "forSale", kit::toned("ui/round", kit::Tone::Green), place + Vec2{34, -18}).object();
   kit::addIcon(offer, "icon", "icon/hammer", {0, 2}, 52);
   kit::pulse(offer.setScale(0.58f), 0.1f).order = siteOrder;
   item.objForSale = offer;
