@@ -173,8 +173,7 @@ TEST_F(Interior, ThePanelFollowsOnlyTheItemThatItShows) {
 
   for (const auto& [item, pips] : {std::pair{"TabloFruit", true}, {"SayebanFruit", false}}) {
     d.tapWhenReady("panelInfo/body/close");
-    d.tapWhenReady(std::string(item) + "/card");
-    d.tapWhenReady("btnBuy");
+    d.tapWhenReady(std::string(item) + "/btnOffer");
     for (int tick = 0; tick < 4; ++tick) {
       d.wait(0.5);
       EXPECT_TRUE(d.canTap("price/btnUpgrade"));

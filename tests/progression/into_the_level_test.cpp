@@ -15,11 +15,13 @@ protected:
     set("life", 1);
     d.tapWhenReady("canvasInterior/btnPlay");
     waitForScene(shop);
+    d.wait(0.5);
   }
   /// From a new launch, by taps alone.
   void walkIn(int level, const std::string& powerup = {}) {
     d.restart();
     set("maxLevel", level);
+    set("nowLevel", level);
     d.start();
     d.tapWhenReady("btnPlay");
     d.tapWhenReady("level" + std::to_string(level));

@@ -60,9 +60,14 @@ void addItem(InteriorManager& manager, const InteriorInfo& info, const ShopInfo&
   }
   item.elemanSprite = picture;
   const Vec2 place = picture.object().position;
-  Object& offer = addImage(object, "forSale", kit::toned("ui/round", kit::Tone::Green), place + Vec2{34, -18}).object();
-  kit::addIcon(offer, "icon", "icon/hammer", {0, 2}, 52);
-  kit::pulse(offer.setScale(0.58f), 0.1f).order = siteOrder;
+  const auto openOffer = [&item] {
+    item.Click();
+    item.OpenPanel();
+  };
+  Object& offer =
+      kit::addRoundButton(object, "btnOffer", "icon/hammer", place + Vec2{34, -18}, kit::Tone::Green, openOffer, 48)
+          .object;
+  kit::pulse(offer, 0.1f).order = siteOrder;
   item.objForSale = offer;
   item.particleFinish = addCelebration(object, "effectFinish", place, 110);
   item.particleUpgrade = addCelebration(object, "effectUpgrade", place, 110);
@@ -75,8 +80,8 @@ void addItem(InteriorManager& manager, const InteriorInfo& info, const ShopInfo&
   thumbnail.sprite = item.sprLevels.back();
   thumbnail.fitInto({76, 72}).sprite = picture.sprite;
   item.imgEleman = thumbnail;
-  addLabel(card, "name", info.nameFarsi, {-42, 52}, kit::bodyText(23, {140, 40}));
-  item.imgLevels = addPips(card, "levels", {-42, 16}, info.topLevel(), 28).lit;
+  addLabel(card, "name", info.nameFarsi, {-39, 52}, kit::bodyText(22, {132, 36}));
+  item.imgLevels = addPips(card, "levels", {-39, 16}, info.topLevel(), 28).lit;
   for (const InteriorStep& step : info.steps) item.strBenefits.push_back(benefitOf(game, step));
   item.strBenefits.push_back(game.text("prelevel.built"));
   item.txtBenefit = addLabel(card, "benefit", "", {0, -37}, kit::headingText(21, {190, 66}));

@@ -53,7 +53,7 @@ std::vector<TabPlan> planTabs(Game& game, const ShopInfo& shop) {
 }
 
 Object& addTag(Object& parent, std::string name, const std::string& text, Color color, Vec2 at) {
-  Object& tag = kit::addPlate(parent, std::move(name), color, at, {104, 34}).object().hide();
+  Object& tag = kit::addPlate(parent, std::move(name), color, at, {100, 30}).object().hide();
   addLabel(tag, "label", text, {0, 2}, {.size = 21, .color = kit::white});
   return kit::pulse(tag, 0.05f);
 }
@@ -78,10 +78,10 @@ ProductEleman& addCard(Object& list, Vec2 at, ProductManager& manager, const Car
   card.imgPicture =
       addImage(object, "picture", "goods/" + item.name + "/whole/3", {272, 3}).fitInto({110, 76});
   card.txtName = addLabel(object, "name", "", {52, 4}, kit::bodyText(28, {290, 60}, Align::Right));
-  card.objNew = addTag(object, "new", game.text("prelevel.new"), kit::pomegranate, {-70, 22});
-  card.objSug = addTag(object, "suggested", game.text("prelevel.suggested"), kit::plum, {-70, -16});
+  card.objNew = addTag(object, "new", game.text("prelevel.new"), kit::pomegranate, {-176, 35});
+  card.objSug = addTag(object, "suggested", game.text("prelevel.suggested"), kit::plum, {-68, 35});
 
-  const Pips pips = addPips(object, "levels", {-180, 4}, topUpgradeLevel);
+  const Pips pips = addPips(object, "levels", {-180, -2}, topUpgradeLevel);
   card.objLevels = pips.object;
   card.imgLevels = pips.lit;
   card.txtValue = addAmount(pips.object, "property", plan.property.icon, {-130, 0}, 26).label;
