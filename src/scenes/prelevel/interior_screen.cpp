@@ -56,7 +56,8 @@ void addItem(InteriorManager& manager, const InteriorInfo& info, const ShopInfo&
   Image& picture = addInteriorPicture(object, info);
   picture.object().name = "picture";
   for (Object* part : {&picture.object(), picture.object().find("twin")}) {
-    if (part) part->add<Button>(item.sprLevels.back()->ink.size(), [&item] { item.Click(); }).pressedScale = 1;
+    if (part)
+      part->add<Button>(item.sprLevels.back()->ink.size(), [&item] { item.Click(); }).pressedScale = 1;
   }
   item.elemanSprite = picture;
   const Vec2 place = picture.object().position;
@@ -64,9 +65,9 @@ void addItem(InteriorManager& manager, const InteriorInfo& info, const ShopInfo&
     item.Click();
     item.OpenPanel();
   };
-  Object& offer =
-      kit::addRoundButton(object, "btnOffer", "icon/hammer", place + Vec2{34, -18}, kit::Tone::Green, openOffer, 48)
-          .object;
+  Object& offer = kit::addRoundButton(object, "btnOffer", "icon/hammer", place + Vec2{34, -18},
+                                      kit::Tone::Green, openOffer, 48)
+                      .object;
   kit::pulse(offer, 0.1f).order = siteOrder;
   item.objForSale = offer;
   item.particleFinish = addCelebration(object, "effectFinish", place, 110);
