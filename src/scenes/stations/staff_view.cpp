@@ -12,9 +12,9 @@
 namespace kolvash::stations {
 namespace {
 
-constexpr Vec2 refillButton{498, 282};
-constexpr Vec2 chocolateButton{-301, 284};
-constexpr Vec2 counterRest{590, -196};
+constexpr Vec2 refillButton{498, 292};
+constexpr Vec2 chocolateButton{-284, 292};
+constexpr Vec2 counterRest{592, -186};
 
 /// Where a figure is at the end of each leg of a walk.
 class Route {
@@ -129,7 +129,7 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
   for (const int station : {0, 1}) {
     Object& view = *hub.mainRef->panels[station];
     assistant.assistantInternal[station] =
-        addFigure(view, chosen, counterRest, 0.86f, AssistantFruit::animationInFull, refill);
+        addFigure(view, chosen, counterRest, 0.78f, AssistantFruit::animationInFull, refill);
     assistant.assistantInternal[station].root->order = orders::Assistant;
     hub.fruitPreparation->btnFullShelf[station] =
         addErrandButton(view, "btnFullShelf", "icon/refill", refillButton, kit::Tone::Green, chosen,
