@@ -9,6 +9,7 @@ namespace {
 class BotInShop : public PlannedLevel, public testing::WithParamInterface<int> {};
 
 TEST_P(BotInShop, WinsEveryLevelWithoutAnUpgrade) {
+  d.store().setInt(keys::maxLevel, GetParam() * levelsPerShop + 1);
   for (int index = 1; index <= levelsPerShop; ++index) {
     const int level = GetParam() * levelsPerShop + index;
     enter(level);
@@ -24,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(, BotInShop, testing::Range(0, 3));
 using BotAtPace = PlannedLevel;
 
 TEST_F(BotAtPace, ASlowHandLosesCustomers) {
+  d.store().setInt(keys::maxLevel, 30);
   enter(30);
   const LevelResult result = Bot(d, 0.25).play();
   EXPECT_GT(result.served, 0);

@@ -10,7 +10,9 @@ using testing::Contains;
 
 class Assistant : public AtStation {
 protected:
-  int stock(int at, int product) { return static_cast<FruitShelf*>(hub->fruitPreparation->shelf[at][product])->maxVolume; }
+  int stock(int at, int product) {
+    return static_cast<FruitShelf*>(hub->fruitPreparation->shelf[at][product])->maxVolume;
+  }
   int stored(const std::string& key) { return d.store().getInt(key); }
 };
 
@@ -28,7 +30,8 @@ TEST_F(Assistant, MopsTheFloorAndTakesNoOtherErrandMeanwhile) {
     d.waitUntil([&] { return canTap("btnFullShelf"); }, 11);
     EXPECT_EQ(hub->radepa->countRadepa, 0);
     ++mops;
-    for (const std::string& key : {keys::mainAchv(14), keys::mainAchv(24), keys::dayTask(1)}) EXPECT_EQ(stored(key), mops) << key;
+    for (const std::string& key : {keys::mainAchv(14), keys::mainAchv(24), keys::dayTask(1)})
+      EXPECT_EQ(stored(key), mops) << key;
   }
 }
 
@@ -85,10 +88,12 @@ TEST_F(Assistant, TheDoubleTipIsSpentForOneLevelAndNeverBelowZero) {
 
 TEST_F(Assistant, AChocolateNeedsACustomerInPlaceAndRestoresTheirPatience) {
   d.store().setInt(keys::countShokolat, 1);
+  d.store().setInt(keys::maxLevel, 4);
   enter(4);
   open();
   EXPECT_FALSE(visible("btnShokolat"));
 
+  d.store().setInt(keys::maxLevel, 5);
   enter(5, {wants(0, {{hotdog}})});
   open();
   tap("btnShokolat");

@@ -8,7 +8,8 @@ namespace {
 
 void collectPictures(const Object& object, std::vector<std::string>& names) {
   if (!object.live()) return;
-  if (const auto* image = object.get<Image>(); image && image->enabled() && image->sprite) names.push_back(image->sprite->name);
+  if (const auto* image = object.get<Image>(); image && image->enabled() && image->sprite)
+    names.push_back(image->sprite->name);
   for (const auto& child : object.children()) collectPictures(*child, names);
 }
 
@@ -33,12 +34,15 @@ void AtStation::stand(StationKind kind, const std::vector<std::vector<OrdersData
   station = static_cast<int>(kind) % 2;
   std::vector<DataCustomers> customers;
   for (const auto& order : orders) customers.push_back(wants(station, order));
+  d.store().setInt(keys::maxLevel, lastLevel);
   enter((static_cast<int>(kind) / 2 + 1) * levelsPerShop, customers);
   open();
   waitAtCounter(station);
 }
 
-std::string AtStation::path(std::string_view part) const { return "station" + std::to_string(station) + "/" + std::string(part); }
+std::string AtStation::path(std::string_view part) const {
+  return "station" + std::to_string(station) + "/" + std::string(part);
+}
 
 void AtStation::tap(std::string_view part, int times) {
   for (int i = 0; i < times; ++i) d.tap(path(part));

@@ -69,7 +69,8 @@ TEST_F(Desks, TheScaleCountsUpToAKiloOfOneFruitAndBackDown) {
   tap("shelves/kiwi");
   std::vector<std::string> readings;
   for (int frame = 0; frame < 10; ++frame, d.frames()) {
-    if (const auto text = d.text(path("desk/weight")); readings.empty() || readings.back() != text) readings.push_back(text);
+    if (const auto text = d.text(path("desk/weight")); readings.empty() || readings.back() != text)
+      readings.push_back(text);
   }
   EXPECT_THAT(readings, ElementsAre("0g", "50g", "100g", "150g", "200g", "250g"));
 

@@ -49,7 +49,8 @@ TEST_P(EveryStation, ServesACustomerWithTwoTapsOnTheMachine) {
 
   tap("machine");
   int price = 0;
-  for (const OrdersData& line : recipe.order) price += incomeOf(station, line.order) * (recipe.kind == Fruit ? line.orderValue : 1);
+  for (const OrdersData& line : recipe.order)
+    price += incomeOf(station, line.order) * (recipe.kind == Fruit ? line.orderValue : 1);
   EXPECT_EQ(hub->incomeRef->totalIncome, price + hub->incomeRef->tipAmount);
   EXPECT_EQ(book->countCustomerDone, 1);
   EXPECT_FALSE(visible("package"));
@@ -167,9 +168,9 @@ TEST_P(EveryStation, IsStillOfUseAfterRandomTapping) {
   EXPECT_GE(Bot(d).play().served, servedByChance + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::Range(0, 6), [](const auto& info) {
-  return std::array{"Protein", "Packaged", "Fruit", "Vegetables", "Shoes", "Clothes"}[info.param];
-});
+constexpr const char* names[] = {"Protein", "Packaged", "Fruit", "Vegetables", "Shoes", "Clothes"};
+INSTANTIATE_TEST_SUITE_P(, EveryStation, testing::Range(0, 6),
+                         [](const auto& info) { return names[info.param]; });
 
 }  // namespace
 }  // namespace kolvash

@@ -12,7 +12,8 @@ class Shelves : public AtStation {
 protected:
   /// The units of a product to be seen in the open station, or in its copy on the shop front.
   int stock(const std::string& product, const std::string& copy = "shelves") {
-    return std::ranges::count_if(pictures(copy + "/" + product), [](const std::string& name) { return name.starts_with("goods/"); });
+    return std::ranges::count_if(pictures(copy + "/" + product),
+                                 [](const std::string& name) { return name.starts_with("goods/"); });
   }
 };
 
@@ -38,7 +39,8 @@ TEST_F(Shelves, AnEmptyShelfRefusesTapsUntilTheAssistantHasRefilledIt) {
   EXPECT_TRUE(d.canTap("btnClean"));
   open();
   EXPECT_EQ(stock("chips"), 4);
-  for (const std::string& key : {keys::mainAchv(12), keys::mainAchv(23), keys::dayTask(1)}) EXPECT_EQ(d.store().getInt(key), 1) << key;
+  for (const std::string& key : {keys::mainAchv(12), keys::mainAchv(23), keys::dayTask(1)})
+    EXPECT_EQ(d.store().getInt(key), 1) << key;
 }
 
 TEST_F(Shelves, AUnitTakenDuringARefillStaysTaken) {
@@ -55,13 +57,15 @@ TEST_F(Shelves, ShowWhatIsOnSaleWithStoredNumbersBroughtIntoRange) {
   d.store().setInt("ghafaseProteinCount", 500);
   d.store().setInt("ghafaseTanagholatCount", -3);
   d.store().setInt(keys::assistantId, 40);
+  d.store().setInt(keys::maxLevel, 1);
   enter(1);
   open();
   EXPECT_EQ(stock("hotdog"), 8);
   EXPECT_THAT(pictures(path("shelves/hotdog")), Contains("goods/hotdog/whole/3"));
   EXPECT_EQ(stock("chips", "mirror"), 4);
   EXPECT_FALSE(canTap("shelves/gharch"));
-  EXPECT_EQ(stock("gharch") + stock("gharch", "mirror"), 0);
+  EXPECT_TRUE(visible("shelves/gharch/locked"));
+  EXPECT_TRUE(d.visible("mirror/gharch/locked"));
   EXPECT_THAT(pictures(path("btnFullShelf")), Contains("figures/assistant/3/portrait"));
 }
 
@@ -107,16 +111,31 @@ TEST_F(Shelves, TheTutorialsHandLandsOnWhatItMeans) {
     Vec2 at;
     const char* target;
   };
-  const Pointing pointings[] = {
-      {Protein, {444, 146}, "hotdog"},   {Protein, {-183, 35}, "kalbasMorgh"}, {Protein, {58, -221}, "desk"},
-      {Protein, {211, -221}, "desk"},    {Protein, {-258, -183}, "machine"},   {Protein, {-301, 270}, "btnShokolat"},
-      {Protein, {498, 265}, "btnFullShelf"}, {Packaged, {465, 154}, "chips"},  {Packaged, {131, -42}, "robGoje"},
-      {Packaged, {137, -193}, "desk"},   {Packaged, {-276, -193}, "machine"},  {Fruit, {-63, 114}, "kiwi"},
-      {Fruit, {87, 137}, "sib"},         {Fruit, {129, -173}, "desk"},         {Fruit, {-159, -208}, "machine"},
-      {Vegetables, {-41, 135}, "shahi"}, {Vegetables, {60, 135}, "piazche"},   {Vegetables, {192, 135}, "jafari"},
-      {Vegetables, {190, -200}, "desk"}, {Vegetables, {-81, -150}, "machine"}, {Shoes, {233, -68}, "katoni1"},
-      {Shoes, {240, -106}, "katoni1Sizes/size2"}, {Clothes, {-9, 119}, "palto/colour1"}, {Clothes, {197, -208}, "desk"},
-      {Clothes, {-181, -197}, "machine"}};
+  const Pointing pointings[] = {{Protein, {444, 146}, "hotdog"},
+                                {Protein, {-183, 35}, "kalbasMorgh"},
+                                {Protein, {58, -221}, "desk"},
+                                {Protein, {211, -221}, "desk"},
+                                {Protein, {-258, -183}, "machine"},
+                                {Protein, {-301, 270}, "btnShokolat"},
+                                {Protein, {498, 265}, "btnFullShelf"},
+                                {Packaged, {465, 154}, "chips"},
+                                {Packaged, {131, -42}, "robGoje"},
+                                {Packaged, {137, -193}, "desk"},
+                                {Packaged, {-276, -193}, "machine"},
+                                {Fruit, {-63, 114}, "kiwi"},
+                                {Fruit, {87, 137}, "sib"},
+                                {Fruit, {129, -173}, "desk"},
+                                {Fruit, {-159, -208}, "machine"},
+                                {Vegetables, {-41, 135}, "shahi"},
+                                {Vegetables, {60, 135}, "piazche"},
+                                {Vegetables, {192, 135}, "jafari"},
+                                {Vegetables, {190, -200}, "desk"},
+                                {Vegetables, {-81, -150}, "machine"},
+                                {Shoes, {233, -68}, "katoni1"},
+                                {Shoes, {240, -106}, "katoni1Sizes/size2"},
+                                {Clothes, {-9, 119}, "palto/colour1"},
+                                {Clothes, {197, -208}, "desk"},
+                                {Clothes, {-181, -197}, "machine"}};
   for (const Recipe& recipe : recipes()) {
     stand(recipe);
     std::vector<std::string> reached(std::size(pointings));

@@ -164,6 +164,7 @@ StationPlan::Move StationPlan::prepareList(const std::vector<OrdersData>& lines,
 StationPlan::Move StationPlan::take(const OrdersData& line) const {
   if (stockFor(line) == 0) return refill();
   const Shelf& shelf = *slot_.shelf[station_][line.order];
+  if (!shelf.unlocked) return {};
   if (!sellsVariants(shelf.kind())) return press(*static_cast<const FruitShelf&>(shelf).btn);
   const auto& variants = static_cast<const KafshShelf&>(shelf);
   return press(variants.btn && !variants.offersSizes ? *variants.btn : *variants.btns[line.orderValue - 1]);

@@ -165,7 +165,8 @@ void addSizeTag(Object& table, FruitWeight& desk) {
     if (!tag.object().setShown(desk.landed > 0).shown()) return;
     const int size = desk.fruitPreparation.colorOrSizeOrderNow[0];
     tag.setSprite(fmt::format("station/size/{}", size));
-    number.setText(shape(desk.info().products[desk.fruitPreparation.indexOrderNow[0]].sizes[size - 1]));
+    number.setText(
+        std::to_string(desk.info().products[desk.fruitPreparation.indexOrderNow[0]].sizes[size - 1]));
   });
 }
 

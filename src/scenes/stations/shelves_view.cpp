@@ -114,7 +114,7 @@ void addSizeButtons(Object& cell, KafshShelf& shelf) {
     Object& object = addImage(sizes, fmt::format("size{}", size), fmt::format("station/size/{}", size),
                               {(size - 2) * 66.f, 0})
                          .object();
-    addLabel(object, "number", shape(shelf.item().sizes.at(size - 1)), {0, 1}, kit::bodyText(30));
+    addLabel(object, "number", std::to_string(shelf.item().sizes.at(size - 1)), {0, 1}, kit::bodyText(30));
     shelf.btns[size - 1] = addShelfButton(object, {66, 72}, [&shelf, size] { shelf.SelectSize(size); });
   }
   redrawOn(cell, shelf.changed, [&shelf, &sizes] {
@@ -166,6 +166,14 @@ void addClothes(Object& cell, KafshShelf& shelf, bool tappable) {
   });
 }
 
+/// The shadow of what a later level brings.
+void addLocked(Object& cell, const Shelf& shelf) {
+  Image& shadow = addImage(cell, "shadow", goodsSprite(shelf.item(), "whole", 1));
+  shadow.color = {0.1f, 0.1f, 0.2f, 0.14f};
+  shadow.object().setScale(lookOf(shelf.kind()).shelfScale);
+  kit::addIcon(cell, "locked", "icon/lock", {}, 36).color.a = 0.6f;
+}
+
 }  // namespace
 
 void addShelves(Object& parent, FruitPreparation& preparation, int station, bool tappable) {
@@ -176,7 +184,7 @@ void addShelves(Object& parent, FruitPreparation& preparation, int station, bool
     Object& cell = parent.addChild(shelf->item().name, grid.centreOf(shelf->index));
     if (tappable) shelf->place = cell.position;
     if (!shelf->unlocked) {
-      kit::addIcon(cell, "locked", "icon/lock", {0, grid.holder ? 6.f : 0.f}, 40).color.a = 0.3f;
+      addLocked(cell, *shelf);
     } else if (kind == StationKind::Shoes) {
       addShoes(cell, static_cast<KafshShelf&>(*shelf), tappable);
     } else if (kind == StationKind::Clothes) {
