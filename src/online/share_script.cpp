@@ -28,10 +28,10 @@ Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
   if (platform.otherApps->openShareSheet({file, "کلواش رو نصب کن", shareMessage})) co_return;
 
   uiController->showMessage(game().text("online.sharedTitle"), game().text("online.shared"));
-  // The path is added unshaped, so that its digits stay as they are.
+  // The path keeps its digits, and a left-to-right mark keeps its first slash in place.
   Label& message = *uiController->txtPanelMessage;
   message.foreign = true;
-  message.setText(message.text() + "\n" + file);
+  message.setText(message.text() + "\n\u200e" + file);
 }
 
 }  // namespace kolvash

@@ -1,5 +1,4 @@
 #include "online/online_support.h"
-#include "online/progress_keys.h"
 #include "shell/catalog.h"
 
 namespace kolvash {

@@ -22,16 +22,16 @@ constexpr ButtonLook buttonLooks[] = {
     {"btnCredits", "icon/info", Tone::Turquoise},
 };
 
-/// In centred rows of four, from the right.
+/// In centred rows of three, from the right.
 void arrange(Object& buttons) {
   std::vector<Object*> present;
   for (const ButtonLook& look : buttonLooks) {
     if (Object* button = buttons.find(look.name)) present.push_back(button);
   }
-  const int count = static_cast<int>(present.size()), rows = (count + 3) / 4;
+  const int count = static_cast<int>(present.size()), rows = (count + 2) / 3;
   for (int i = 0; i < count; ++i) {
-    const int row = i / 4, inRow = std::min(4, count - row * 4);
-    present[i]->position = {((inRow - 1) / 2.f - i % 4) * 212, ((rows - 1) / 2.f - row) * 86};
+    const int row = i / 3, inRow = std::min(3, count - row * 3);
+    present[i]->position = {((inRow - 1) / 2.f - i % 3) * 270, ((rows - 1) / 2.f - row) * 86};
   }
 }
 
@@ -94,7 +94,7 @@ kit::TextButton MainScene::addButton(SettingsButton which, Button::Action action
   Object& buttons = settingsPanel->body->at("buttons");
   const kit::TextButton button =
       kit::addButton(buttons, look.name, root.game().text(std::string("main.") + look.name), {},
-                     {look.tone, {204, 68}, look.icon}, std::move(action));
+                     {look.tone, {244, 68}, look.icon}, std::move(action));
   arrange(buttons);
   return button;
 }

@@ -47,10 +47,11 @@ void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share
   addLabel(body, "hint", onlineText(body, "inviteHint"), {0, 210}, kit::bodyText(24, {810, 56}));
 
   Object& next = kit::addWell(body, "next", {-240, 28}, {330, 290});
-  kit::addGlow(next, "glow", {0, 40}, 210);
-  script.imgReward = addImage(next, "reward", "online/gems/1", {0, 40});
+  kit::addGlow(next, "glow", {0, 30}, 230);
+  script.imgReward = addImage(next, "reward", "online/gems/1", {0, 36});
+  script.imgReward->object().setScale(1.2f);
   kit::bob(script.imgReward->object());
-  script.txtMessageInviteReward = addLabel(next, "line", "", {0, -92}, kit::headingText(25, {296, 84}));
+  script.txtMessageInviteReward = addLabel(next, "line", "", {0, -100}, kit::headingText(24, {316, 40}));
 
   Object& card = kit::addCard(body, "card", {175, 28}, {460, 290});
   addLabel(card, "caption", onlineText(body, "yourCode"), {0, 106}, kit::noteText(24));
@@ -61,7 +62,7 @@ void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share
   addOnlineButton(card, "btnCopy", "copy", {-104, -72}, {Tone::Turquoise, {196, 72}, "icon/missions"},
                   [&script] { script.CopyToCipBoard(); });
   script.objCopy =
-      kit::addSpeechBox(card, "copied", onlineText(body, "copied"), {-104, 116}, {190, 64}).object.hide();
+      kit::addSpeechBox(card, "copied", onlineText(body, "copied"), {0, 120}, {220, 64}).object.hide();
   buildTierBar(body, script);
 }
 
