@@ -14,11 +14,12 @@ protected:
       kit::addButton(root, "under", "", {-500, 0});
       panel = kit::addPanel(root, "panel", "");
       kit::addButton(*panel->body, "buy", "", {});
+      above = kit::addPanel(root, "above", "");
     });
   }
 
   Driver d;
-  Ref<kit::Panel> panel;
+  Ref<kit::Panel> panel, above;
 };
 
 TEST_F(KitPanel, OpensAndClosesInAPauseAndCoversWhatIsUnderIt) {
@@ -41,6 +42,19 @@ TEST_F(KitPanel, OpenedAgainWhileClosingItStaysOpen) {
   panel->open();
   d.wait(1);
   EXPECT_TRUE(d.canTap("buy"));
+}
+
+TEST_F(KitPanel, BackClosesOnlyTheTopmost) {
+  panel->open();
+  above->open();
+  d.back();
+  d.wait(0.4);
+  EXPECT_FALSE(d.visible("above"));
+  EXPECT_TRUE(d.visible("panel"));
+
+  d.back();
+  d.wait(0.4);
+  EXPECT_FALSE(d.visible("panel"));
 }
 
 TEST_F(KitPanel, BackCannotCloseAPanelWhoseCloseButtonIsHidden) {

@@ -109,7 +109,7 @@ TEST_F(LevelMap, ThePanelShowsEveryLevelsOwnTargetsAndNewGoods) {
       if (i >= goods.size()) continue;
       EXPECT_EQ(d.text(place + "/name"), goods[i]->title);
     }
-    d.back();
+    d.tap("panelLevel/body/close");
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(LevelMap, AShopOpensWithItsLastNeededStar) {
     d.tap(button(first + 1));
     EXPECT_EQ(d.text("panelMessage/body/title"), "تذکر");
     EXPECT_FALSE(d.visible("panelLevel"));
-    d.back();
+    d.tap("panelMessage/body/ok");
     d.tap(shop);
     EXPECT_EQ(d.number("starsNow/stars"), limit - 1);
     EXPECT_EQ(d.number("starsNeeded/stars"), limit);

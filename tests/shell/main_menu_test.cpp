@@ -161,21 +161,9 @@ TEST_F(MainMenu, TheCreditsRollToTheEndAndStartOver) {
   EXPECT_EQ(credits.verticalPosition(), 1);
 }
 
-TEST_F(MainMenu, BackUndoesOneStepAtATimeAndAsksBeforeLeaving) {
+TEST_F(MainMenu, TheExitButtonAsksBeforeLeaving) {
   openHome();
-  d.tap("btnPlay");
-  d.tapWhenReady("btnSettings");
-  d.tapWhenReady("btnCredits");
-  d.find<UIController>().showMessage("a", "b");
-  const std::vector<std::string> stack{"panelMessage", "panelCredits", "panelSettings", "map/pages"};
-  for (std::size_t closed = 1; closed <= stack.size(); ++closed) {
-    d.back();
-    d.wait(0.4);
-    for (std::size_t i = 0; i < stack.size(); ++i) EXPECT_EQ(d.visible(stack[i]), i >= closed) << stack[i];
-  }
-  EXPECT_FALSE(d.visible("panelExit"));
-
-  d.back();
+  d.tap("btnExit");
   d.tapWhenReady("panelExit/body/stay");
   EXPECT_FALSE(d.game().quitting());
   d.tapWhenReady("btnExit");

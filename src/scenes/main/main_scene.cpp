@@ -96,7 +96,6 @@ void addNavigation(MainScene& scene) {
                                                     Tone::Saffron, [showMap] { showMap(false); });
   back.object.layer = layers::Interface;
   kit::addCaption(back, game.text("map.home"));
-  kit::pressOnBack(back.button);
 }
 
 void addExit(MainScene& scene) {
@@ -107,7 +106,7 @@ void addExit(MainScene& scene) {
   kit::addButton(*panel.body, "stay", game.text("main.exitNo"), {125, -100}, {}, [&panel] { panel.close(); });
   kit::addButton(*panel.body, "exit", game.text("main.exitYes"), {-125, -100}, {Tone::Red},
                  [ui = &scene.ui] { ui->ExitGame(); });
-  kit::pressOnBack(scene.addButton(MenuButton::Exit, [&panel] { panel.open(); }).button);
+  scene.addButton(MenuButton::Exit, [&panel] { panel.open(); });
 }
 
 void addFeatures(MainScene& scene) {
