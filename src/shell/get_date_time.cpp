@@ -1,6 +1,7 @@
 #include "shell/get_date_time.h"
 
 #include "engine/game.h"
+#include "online/server_paths.h"
 #include "shell/moment.h"
 #include "shell/settings.h"
 
@@ -11,7 +12,7 @@ Routine GetDateTime::IEGetDateTime(std::function<void(Moment)> callback) {
   Game& running = game();
   std::optional<Moment> serverTime;
   if (running.network().reachable()) {
-    const auto request = running.network().get(running.service<Settings>().server + "/Quenlor/Time.php");
+    const auto request = running.network().get(running.service<Settings>().server + paths::time);
     co_await until([&request] { return request->done; });
     if (request->error.empty()) serverTime = parseCalendar(request->text);
   } else {

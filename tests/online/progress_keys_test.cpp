@@ -58,7 +58,11 @@ TEST_P(ProgressKeysOfShop, WhateverPlayStoresIsInTheCloudSave) {
   player.launch();
   EXPECT_GT(playLevel(player, level).stars, 0);
   rummage(player, scenes::preLevel[shop], 120);
-  rummage(player, scenes::main, 200);
+  for (const char* way : {"btnPlay", "btnMissions", "btnAchievements", "btnWheel", "btnFree", "btnSettings", "btnAssistant"}) {
+    player.load(scenes::main.name);
+    player.tapWhenReady(way);
+    rummage(player, scenes::main, 30);
+  }
 
   const Store restored = restoredFrom(player);
   Store::Values missed = player.store().values();

@@ -70,7 +70,7 @@ void buildTelephone(Object& root, Phone& phone) {
                          .object)
           .hide();
   const kit::RoundButton close = kit::addRoundButton(
-      body, "close", "icon/cross", {206, 282}, Tone::Red, [&phone] { phone.CloseButton_Click(); }, 68);
+      body, "close", "icon/cross", {178, 262}, Tone::Red, [&phone] { phone.CloseButton_Click(); }, 68);
   close.button.clickSound = "ui/close";
 
   Skeleton& guide = buildGuideFigure(root, "guide");
@@ -82,7 +82,7 @@ void buildTelephone(Object& root, Phone& phone) {
 Object& addNotice(Object& body, std::string name, const char* sprite, const std::string& text,
                   Label*& label) {
   Object& section = body.addChild(std::move(name));
-  addImage(section.addChild("stand", {0, 84}), "picture", sprite).fitInto({170, 140});
+  addImage(section.addChild("stand", {0, 84}), "picture", sprite);
   label = &addLabel(section, "text", text.empty() ? "" : onlineText(body, text), {0, -48},
                     kit::bodyText(27, {500, 96}));
   return section;
@@ -116,12 +116,12 @@ GiftsWindow& buildWindow(Object& root, FetchGifts& service) {
   panel.closeButton->onClick = [&window] { window.Deactivate(); };
 
   Label* label = nullptr;
-  window.waiting = addNotice(body, "waiting", "icon/phone", "calling", label);
+  window.waiting = addNotice(body, "waiting", "online/ringing", "calling", label);
   kit::decorate(window.waiting->at("stand"), ringing(7, 1.1f));
   kit::spin(kit::addIcon(*window.waiting, "spinner", "ui/spinner", {0, -140}, 64).object(), 1);
   window.noGiftsSection = addNotice(body, "noGifts", "online/empty-box", "noGifts", label);
   window.noGiftsSection->position.y = -30;
-  window.errorSection = addNotice(body, "error", "icon/warning", "", label);
+  window.errorSection = addNotice(body, "error", "online/no-answer", "", label);
   window.errorText = label;
   addOnlineButton(*window.errorSection, "btnRetry", "retry", {0, -156},
                   {Tone::Green, {240, 76}, "icon/restart"}, [&window] { window.RetryButton_Click(); });
