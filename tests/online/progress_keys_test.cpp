@@ -21,8 +21,8 @@ Store restoredFrom(Driver& player) {
 void rummage(Driver& player, SceneId scene, int taps) {
   std::map<std::string, int> tapped;
   for (int i = 0; i < taps; ++i) {
-    if (player.scene() != scene.name) player.load(scene.name);
     player.wait(0.4);
+    if (player.scene() != scene.name) player.load(scene.name);
     auto targets = player.targets();
     std::erase_if(targets, [](const TapTarget& target) {
       return target.object->name == "btnWipe" || target.object->name == "btnExit";
@@ -58,7 +58,7 @@ TEST_P(ProgressKeysOfShop, WhateverPlayStoresIsInTheCloudSave) {
   player.launch();
   EXPECT_GT(playLevel(player, level).stars, 0);
   rummage(player, scenes::preLevel[shop], 120);
-  for (const char* way : {"btnPlay", "btnMissions", "btnAchievements", "btnWheel", "btnFree", "btnSettings", "btnAssistant"}) {
+  for (const char* way : {"btnPlay", "btnMissions", "btnAchievements", "btnWheel", "btnFree", "btnSettings", "btnShagerd"}) {
     player.load(scenes::main.name);
     player.tapWhenReady(way);
     rummage(player, scenes::main, 30);

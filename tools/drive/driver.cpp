@@ -70,6 +70,8 @@ void Driver::load(std::string_view scene) {
   if (std::ranges::find(options_.scenes, scene, &SceneDefinition::name) == options_.scenes.end()) {
     throw DriverError(fmt::format("no scene is named {}", scene));
   }
+  // As every way out of a paused level does.
+  game_->timeScale = 1;
   // Asked for each frame, because the open scene may have a next scene of its own in mind.
   for (bool arrived = false; !arrived;) {
     const Object* before = &game_->sceneRoot();

@@ -31,9 +31,9 @@ constexpr MenuLook menuLooks[] = {
     {"btnWheel", "icon/wheel", Tone::Lapis, {-railX, railY(2)}},
     {"btnPowerups", "icon/chocolate", Tone::Saffron, {104 - railX, railY(3)}},
     {"btnAccount", "icon/cloud", Tone::Lapis, {railX, railY(0)}},
-    {"btnInvite", "icon/invite", Tone::Saffron, {railX, railY(1)}},
-    {"btnShare", "icon/share", Tone::Green, {railX, railY(2)}},
-    {"btnFullAd", "icon/video", Tone::Turquoise, {railX, railY(3)}},
+    {"btnInvite", "icon/invite", Tone::Saffron, {railX, railY(3)}},
+    {"btnShare", "icon/share", Tone::Green, {railX, railY(1)}},
+    {"btnFullAd", "icon/video", Tone::Turquoise, {railX, railY(2)}},
     {"btnFree", "icon/gift", Tone::Plum, {railX, -288}},
     {"btnExit", "icon/exit", Tone::Red, {-railX, -288}},
 };
