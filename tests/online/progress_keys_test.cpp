@@ -58,7 +58,8 @@ TEST_P(ProgressKeysOfShop, WhateverPlayStoresIsInTheCloudSave) {
   player.launch();
   EXPECT_GT(playLevel(player, level).stars, 0);
   rummage(player, scenes::preLevel[shop], 120);
-  for (const char* way : {"btnPlay", "btnMissions", "btnAchievements", "btnWheel", "btnFree", "btnSettings", "btnShagerd"}) {
+  for (const char* way :
+       {"btnPlay", "btnMissions", "btnAchievements", "btnWheel", "btnFree", "btnSettings", "btnShagerd"}) {
     player.load(scenes::main.name);
     player.tapWhenReady(way);
     rummage(player, scenes::main, 30);
