@@ -46,13 +46,30 @@ Platform desktopPlatform(const CommandLine& line) {
   return platform;
 }
 
-/// Prints each change of scene and each tap, so that the log can be followed.
-void narrate(Game& game, std::string& lastScene) {
-  if (const Input& input = game.input(); input.pointerWentDown()) {
-    tell(fmt::format("tap at {:.0f}, {:.0f}", input.pointer().x, input.pointer().y));
+/// Prints each tap, each change of scene and what the pointer is on, so that the log can be followed.
+class Narrator {
+public:
+  void follow(Game& game) {
+    Input& input = game.input();
+    if (input.pointerWentDown()) {
+      tell(fmt::format("tap at {:.0f}, {:.0f}", input.pointer().x, input.pointer().y));
+    }
+    if (std::exchange(scene_, game.sceneName()) != game.sceneName()) {
+      tell("scene " + scene_);
+      takesTaps_ = false;
+    } else if (!takesTaps_ && !input.targets().empty()) {
+      tell(scene_ + " takes taps");
+      takesTaps_ = true;
+    }
+    const Object* target = input.targetAt(input.pointer());
+    if (std::exchange(pointedAt_, target) != target && target) tell("pointer on " + target->path());
   }
-  if (std::exchange(lastScene, game.sceneName()) != game.sceneName()) tell("scene " + lastScene);
-}
+
+private:
+  std::string scene_;
+  bool takesTaps_ = false;
+  const Object* pointedAt_ = nullptr;
+};
 
 void play(const CommandLine& line) {
   Game game(desktopPlatform(line), allScenes(), line.seed);
@@ -64,13 +81,13 @@ void play(const CommandLine& line) {
 
   auto& window = static_cast<Window&>(*game.platform().display);
   auto lastFrame = std::chrono::steady_clock::now();
-  std::string lastScene;
+  Narrator narrator;
   while (!game.quitting()) {
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> passed = now - std::exchange(lastFrame, now);
     game.frame(std::min(passed.count(), longestFrame));
-    if (line.verbose) narrate(game, lastScene);
     game.draw();
+    if (line.verbose) narrator.follow(game);
     window.waitForNextFrame();
   }
   if (const auto error = game.platform().saves->commit()) {

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The real program in a real window: it opens, takes a click and closes cleanly, and says in one line
+# The real program in a real window: it opens, its buttons work, it closes cleanly, and it says in one line
 # why when it can't start. Run under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$1
@@ -31,15 +31,38 @@ refuses() {
   [[ $said == kolvash:*"$reason"* && $said != *$'\n'* ]] || fail "expected one line on '$reason', got: $said"
 }
 
-"$build/kolvash" --data-dir "$scratch/data" --verbose 2>"$log" &
-game=$!
-await 'scene Splash'
+launch() {
+  : >"$log"
+  "$build/kolvash" --data-dir "$scratch/data" --verbose 2>>"$log" &
+  game=$!
+  await 'Main takes taps'
+}
 
-# In a 4:3 window the stage is 0.75 of its size and has margins above and below.
+ends_cleanly() {
+  timeout 60 tail --pid="$game" -f /dev/null || fail "the game goes on after $1"
+  local status=0
+  wait "$game" || status=$?
+  game=
+  ((status == 0)) || fail "the game ended with status $status after $1"
+}
+
+# Clicks a button of the main scene, once the pointer finds it there. The driver, given the commands
+# that lead to the button, tells where it lies on the stage.
+click() {
+  local button=$1 x y
+  shift
+  read -r x y < <(printf '%s\n' start 'wait 2' "$@" look | "$build/kolvash-drive" |
+    sed -nE "s|.*$button\",\"x\":(-?[0-9]+)[.0-9]*,\"y\":(-?[0-9]+).*|\1 \2|p") ||
+    fail "the driver finds no $button"
+  # In a 4:3 window the stage is 0.75 of its size and has margins above and below.
+  xdotool mousemove --window "$window" $((480 + x * 3 / 4)) $((360 - y * 3 / 4))
+  await "pointer on .*$button\$"
+  xdotool click 1
+}
+
+launch
 window=$(xdotool search --sync --name Kolvash)
 xdotool windowsize --sync "$window" 960 720
-xdotool mousemove --window "$window" 780 210 click 1
-await 'tap at 400, 200'
 
 refuses 'already running' "$build/kolvash" --data-dir "$scratch/data"
 refuses --no-such-flag "$build/kolvash" --no-such-flag
@@ -49,9 +72,11 @@ refuses 'no display' env -u DISPLAY "$build/kolvash" --data-dir "$scratch/other"
 cp "$build/kolvash" "$scratch/alone"
 refuses "$scratch/assets" "$scratch/alone" --data-dir "$scratch/other"
 
+click btnExit
+click panelExit/body/exit 'tap btnExit' 'wait 1'
+ends_cleanly 'a click on its exit button'
+
 # With no window manager to close the window, the signal stands in: both reach the game as Quit.
+launch
 kill -TERM "$game"
-status=0
-wait "$game" || status=$?
-game=
-((status == 0)) || fail "the game ended with status $status"
+ends_cleanly 'a request to close'

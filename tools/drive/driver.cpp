@@ -91,7 +91,7 @@ Object& Driver::open(std::function<void(Object&)> build) {
 void Driver::frames(int count) {
   for (int i = 0; i < count; ++i) {
     ++device_.framesSinceClockSet;
-    game_->frame(1.f / framesPerSecond);
+    options_.runFrame(*game_, 1.f / framesPerSecond);
   }
 }
 

@@ -36,6 +36,8 @@ struct DriverOptions {
   std::vector<SceneDefinition> scenes;
   /// Runs before each launch, to swap in a device of the test's own.
   std::function<void(Platform&)> adjustPlatform;
+  /// Runs one frame, for a caller that wants to draw or time it.
+  std::function<void(Game&, float seconds)> runFrame = &Game::frame;
 };
 
 struct VisibleText {
