@@ -90,7 +90,8 @@ void measureScenes(Report& report) {
 void measureSimulation(Report& report) {
   Samples speeds;
   for (const int level : playedLevels) {
-    speeds.push_back(std::round(median({simulationSpeed(level), simulationSpeed(level), simulationSpeed(level)})));
+    speeds.push_back(
+        std::round(median({simulationSpeed(level), simulationSpeed(level), simulationSpeed(level)})));
   }
   report.figures["simulation_speed"] = std::ranges::min(speeds);
   report.raw["simulation_speeds"] = speeds;
@@ -119,8 +120,9 @@ constexpr std::pair<const char*, void (*)(Report&)> measures[] = {
 /// Without -noreset the server would start afresh between two programs, at the cost of the second.
 [[noreturn]] void startAgainUnderXvfb(int argc, char** argv) {
   const std::string self = besideThisProgram("kolvash-bench");
-  std::vector<const char*> command{"xvfb-run", "--auto-servernum", "--server-args=-noreset -screen 0 1280x720x24",
-                                   self.c_str(), "--this-display"};
+  std::vector<const char*> command{"xvfb-run", "--auto-servernum",
+                                   "--server-args=-noreset -screen 0 1280x720x24", self.c_str(),
+                                   "--this-display"};
   command.insert(command.end(), argv + 1, argv + argc + 1);
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -132,7 +134,8 @@ int run(int argc, char** argv) {
   std::vector<std::string> names, only;
   for (const auto& measure : measures) names.push_back(measure.first);
   bool thisDisplay = false;
-  CLI::App app("Measures Kolvash beside a bare SDL program. It takes a few minutes and wants an idle machine.");
+  CLI::App app(
+      "Measures Kolvash beside a bare SDL program. It takes a few minutes and wants an idle machine.");
   app.add_option("--only", only, "Take these measures alone")->check(CLI::IsMember(names));
   app.add_flag("--this-display", thisDisplay, "Use the present display in place of a new Xvfb");
   CLI11_PARSE(app, argc, argv);

@@ -79,7 +79,8 @@ void writeLateSave(const std::string& dataDir) {
     store.setBool(keys::animOpenLevel(level), true);
   }
   for (const int shop : {0, 1, 2}) {
-    for (const auto& item : driver.game().service<InteriorTable>().items(shop)) store.setInt(item.name, item.topLevel());
+    for (const auto& item : driver.game().service<InteriorTable>().items(shop))
+      store.setInt(item.name, item.topLevel());
   }
   driver.load(scenes::main.name);
 }
