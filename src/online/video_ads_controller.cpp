@@ -47,14 +47,19 @@ bool VideoAdsController::showIfLoaded(const std::string& placement) {
   return true;
 }
 
-void VideoAdsController::BtnLife() { showIfLoaded(ids().lifeReward); }
-void VideoAdsController::BtnWheelVideo() { showIfLoaded(ids().freespin); }
+void VideoAdsController::showLifeReward() { showIfLoaded(ids().lifeReward); }
+void VideoAdsController::showFreeSpin() { showIfLoaded(ids().freespin); }
+void VideoAdsController::showFinishReward() { showIfLoaded(ids().finishreward); }
 void VideoAdsController::showForcedInterstitialVideos() { showIfLoaded(ids().forcedVideos); }
 
 void VideoAdsController::BtnFinishReward(int indexGift) {
   uiController->click->play();
+  finishRewardLoad(indexGift);
+}
+
+void VideoAdsController::finishRewardLoad(int indexGift) {
   gift_ = indexGift;
-  showIfLoaded(ids().finishreward);
+  showFinishReward();
 }
 
 void VideoAdsController::showFullMainAd() {

@@ -23,9 +23,15 @@ public:
   Ref<Label> txtNative;
   Ref<Image> iconTablo;
 
-  void BtnLife();
-  void BtnWheelVideo();
+  void BtnLife() { showLifeReward(); }
+  void BtnWheelVideo() { showFreeSpin(); }
   void BtnFinishReward(int indexGift);
+  /// The same without the click.
+  void finishRewardLoad(int indexGift);
+
+  void showLifeReward();
+  void showFreeSpin();
+  void showFinishReward();
   void showForcedInterstitialVideos();
   void showFullMainAd();
   /// A tap on the native ad.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/unicode.h"
 #include "progression/day_tasks.h"
 #include "shell/get_date_time.h"
 #include "shell/keys.h"
@@ -19,19 +18,20 @@ const DailyAchivments* DailyAchivmentManager::today() const {
 
 void DailyAchivmentManager::start() {
   for (const Ref<AchivmentPrefab> row : list.rows) {
-    row->onCollected = [this] { lblNew->setShown(today() && anyComplete(today()->dayTasks, store())); };
+    row->onCollected = [this] { showBadge(); };
     row->onRefresh = [this] { OpenPanel(); };
   }
   log("day : " + std::to_string(day()));
   if (!today()) return;
   startRoutine(uiController->getDataTime->IEGetDateTime([this](Moment now) {
     changeDayIfDue(now);
-    countDayTask(store(), DayEvent::DayChecked);
+    countDayTask(store(), DayEvent::DayChecked, {.log = [this](const std::string& line) { log(line); }});
     CheckDayTasks();
     CheckDailyTask();
   }));
 }
 
+// A new player has no moment stored, so the first visit already moves the day on.
 void DailyAchivmentManager::changeDayIfDue(Moment now) {
   if (now < readMoment(store(), keys::dailyAchvTime)) return;
   DeletePrefsYesterDay(day());
@@ -44,7 +44,12 @@ void DailyAchivmentManager::changeDayIfDue(Moment now) {
 int DailyAchivmentManager::nextDay() const {
   const int maxLevel = store().getInt(keys::maxLevel);
   if (maxLevel <= 40 && day() <= 30) return day() + 1;
-  if (maxLevel >= 61) return std::max(day() + 1, 61);
+  if (maxLevel >= 61) {
+    const int next = std::max(day() + 1, 61);
+    log("maxlevel>60");
+    log("dailyAchvDay>" + std::to_string(next));
+    return next;
+  }
   if (maxLevel >= 31) return std::max(day() + 1, 31);
   return day();
 }
@@ -59,7 +64,13 @@ void DailyAchivmentManager::DeletePrefsYesterDay(int day) {
 }
 
 void DailyAchivmentManager::CheckDayTasks() {
-  if (day() <= 60) lblNew->setShown(anyComplete(today()->dayTasks, store()));
+  if (day() > 60) return;
+  log("Check day task >day : " + std::to_string(today()->dayTasks.size()));
+  showBadge();
+}
+
+void DailyAchivmentManager::showBadge() {
+  lblNew->setShown(today() && anyComplete(today()->dayTasks, store()));
 }
 
 bool DailyAchivmentManager::allCollected(const DailyAchivments& entry) const {
@@ -93,9 +104,8 @@ void DailyAchivmentManager::OpenPanel() {
   if (!today()) return showEndOfMissions(lastMissionDay);
 
   CheckDailyTask();
-  txtDay->setText(shape(day()));
   list.show(today()->dayTasks);
-  lblNew->setShown(anyComplete(today()->dayTasks, store()));
+  showBadge();
   panelDailyTask->show();
 }
 

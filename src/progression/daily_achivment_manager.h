@@ -17,10 +17,10 @@ public:
   Ref<Object> imgTik;
   Ref<Object> panelDailyTask;
   Ref<Button> btnGetGiftDay;
-  Ref<Label> txtDay, txtCoinDay, txtGemDay;
+  Ref<Label> txtCoinDay, txtGemDay;
 
   void OpenPanel();
-  /// Refreshes the badge.
+  /// Refreshes the badge, up to day 60; after it only the panel does.
   void CheckDayTasks();
   /// Refreshes the day's bonus.
   void CheckDailyTask();
@@ -37,6 +37,7 @@ private:
   const DailyAchivments* today() const;
   void changeDayIfDue(Moment now);
   int nextDay() const;
+  void showBadge();
   bool allCollected(const DailyAchivments& entry) const;
   void showEndOfMissions(int lastDay);
 };

@@ -9,28 +9,29 @@
 namespace kolvash {
 namespace {
 
-void countSameCard(Store& store, const std::string& key, std::string_view card) {
+void countSameCard(Store& store, const std::string& key, const DayFacts& facts) {
   if (store.getInt(key) == 2) return;
-  UpgradeDayList list(store);
-  const bool again = list.note(card) > 1;
+  UpgradeDayList list(store, facts.log);
+  const bool again = list.note(facts.cardTitle) > 1;
   store.setInt(key, again ? 2 : 1);
   list.save(again);
 }
 
-void countDistinctCards(Store& store, const std::string& key, std::string_view card, int target) {
+void countDistinctCards(Store& store, const std::string& key, const DayFacts& facts, int target) {
   if (store.getInt(key) == target) return;
-  UpgradeDayList list(store);
-  const bool isNew = list.note(card) == 1;
+  UpgradeDayList list(store, facts.log);
+  const bool isNew = list.note(facts.cardTitle) == 1;
   // Entries left from an earlier day count too, and may already be more than the target.
   const bool done = list.size() >= target;
   if (isNew || done) store.setInt(key, std::min(list.size(), target));
   list.save(done);
 }
 
-int interiorItemsBegun(const Store& store) {
+int interiorItemsBegun(const Store& store, const DayFacts& facts) {
   int count = 0;
   for (const keys::Key item : {"abSardKon", "kolerGazi", "goldan", "saat"}) {
     count += store.getInt(item) != 0 || store.getInt(keys::building(item)) == 1;
+    facts.log("count: " + std::to_string(count));
   }
   return count;
 }
@@ -50,10 +51,10 @@ void run(const DayTaskHook& hook, Store& store, const DayFacts& facts) {
     case AddProducts: store.addInt(key, products); break;
     case SetOne: store.setInt(key, 1); break;
     case SetZero: store.setInt(key, 0); break;
-    case SameCard: countSameCard(store, key, facts.card); break;
-    case TwoCards: countDistinctCards(store, key, facts.card, 2); break;
-    case ThreeCards: countDistinctCards(store, key, facts.card, 3); break;
-    case CountInterior: store.setInt(key, interiorItemsBegun(store)); break;
+    case SameCard: countSameCard(store, key, facts); break;
+    case TwoCards: countDistinctCards(store, key, facts, 2); break;
+    case ThreeCards: countDistinctCards(store, key, facts, 3); break;
+    case CountInterior: store.setInt(key, interiorItemsBegun(store, facts)); break;
   }
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +50,7 @@ enum class DayEvent {
   /// The fruit shop's assistant reaches the shelves: station.
   FruitShopRefilled,
   PackagedRefilled,
-  /// A product, machine or crate: coins, gems, card (its name), category.
+  /// A product, machine or crate: coins, gems, card (its name), cardTitle, category, log.
   Upgrade,
   /// A single-level interior item: coins, gems.
   InteriorBought,
@@ -61,7 +63,7 @@ enum class DayEvent {
   LivesBought,
   WheelSpin,
   WheelVideo,
-  /// The main scene looks at the day.
+  /// The main scene looks at the day: log.
   DayChecked,
 };
 
@@ -76,12 +78,16 @@ struct DayFacts {
   bool allServed = false;
   bool boutique = false;
   std::string_view card;
+  /// What the stored list of upgraded cards knows it by.
+  std::string_view cardTitle;
   /// 5 fruit, 6 vegetables, 7 shoes, 8 clothes.
   int category = 0;
   int itemId = 0;
   /// Before the purchase: the item's own level, and that of every item of its screen, in order.
   int itemLevel = 0;
   std::vector<int> itemLevels;
+  /// Takes the diagnostics of the hooks that count cards or items.
+  std::function<void(const std::string&)> log = [](const std::string&) {};
 };
 
 /// The stored day of the mission series.

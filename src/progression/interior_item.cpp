@@ -62,7 +62,7 @@ void InteriorItem::BtnUpgrade() {
   pay(hub, next.price);
   countPurchase(next.price);
   store().setInt(keys::building(info.name), 1);
-  NotificationExample::invite(game(), info.id, next.timeOfUpgrade, next.notoficationMessage);
+  NotificationExample::invite(game(), info.notificationId, next.timeOfUpgrade, next.notoficationMessage);
   const std::string finish = dayOfYearText(game().now() + std::chrono::seconds(next.timeOfUpgrade));
   log(info.name + " is ready at " + finish);
   store().setString(keys::buildFinish(info.name), finish);
@@ -97,7 +97,7 @@ void InteriorItem::BtnFinish() {
   hub.click->stop();
   hub.upgrade->play();
   interiorManager->hidePanel();
-  NotificationExample::cancel(game(), info.id);
+  NotificationExample::cancel(game(), info.notificationId);
   interiorManager->lastIETimer.stop();
   lastIETimer.stop();
   charge(hub, price);

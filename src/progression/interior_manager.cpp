@@ -34,8 +34,10 @@ void InteriorManager::showItem(InteriorItem& item) {
   Timer.txtTime->setText(item.timer.txtTime->text());
   Timer.txtBtnFinish->setText(item.timer.txtBtnFinish->text());
   Timer.imgSliderTime->fillAmount = item.timer.imgSliderTime->fillAmount;
-  Timer.objTimer->setShown(item.building());
-  objCoinGem->setShown(!item.building());
+  // Only an item of several levels mirrors its countdown here.
+  const bool counting = item.building() && item.info.topLevel() > 1;
+  Timer.objTimer->setShown(counting);
+  objCoinGem->setShown(!counting);
 
   obj2Levels->setShown(item.info.topLevel() == 2);
   obj3Levels->setShown(item.info.topLevel() == 3);

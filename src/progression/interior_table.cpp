@@ -1,9 +1,11 @@
 #include "progression/interior_table.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/data.h"
 #include "engine/game.h"
+#include "progression/notification_example.h"
 #include "shell/keys.h"
 
 namespace kolvash {
@@ -33,12 +35,16 @@ bool InteriorInfo::building(const Store& store) const {
 
 InteriorTable::InteriorTable(Game& game) {
   const DataNode file = game.data("interior.json");
+  std::set<int> notifications{NotificationExample::wheelId, NotificationExample::livesId};
   for (std::size_t shop = 0; shop < shops_.size(); ++shop) {
     const DataNode list = file.item(shop)["items"];
     int customers = 0;
     for (const DataNode& node : list.items()) {
-      InteriorInfo item{node["name"].text(), node["id"].integer(), node["nameFarsi"].text(),
-                        node["maziyat"].text()};
+      const DataNode notification = node[node.has("notification") ? "notification" : "id"];
+      InteriorInfo item{node["name"].text(), node["id"].integer(), notification.integer(),
+                        node["nameFarsi"].text(), node["maziyat"].text()};
+      if (!notifications.insert(item.notificationId).second)
+        notification.reject("is another notification's id");
       for (const DataNode& step : node["steps"].items()) {
         customers += item.steps.emplace_back(readStep(step)).addCustomer;
       }

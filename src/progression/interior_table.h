@@ -24,8 +24,10 @@ struct InteriorStep {
 struct InteriorInfo {
   /// The key of its level, and the base of its other keys and of its pictures' names.
   std::string name;
-  /// The id of its notification. The daily missions know the boutique's items by it.
+  /// Its number within its shop, by which the daily missions know it.
   int id = 0;
+  /// Its id, unless another shop's item has that too: their notifications would replace each other.
+  int notificationId = 0;
   std::string nameFarsi;
   /// What it is good for.
   std::string maziyat;

@@ -20,7 +20,6 @@ namespace kolvash {
 namespace {
 
 constexpr std::chrono::seconds refillInterval{LifeController::secondsPerLife};
-constexpr int notificationId = 5;
 
 std::string minutesAndSeconds(long long time) {
   return fmt::format("{:02}:{:02}", time % 3600 / 60, time % 60);
@@ -105,8 +104,8 @@ void LifeController::refillAt(Moment now, bool decTime) {
 
 void LifeController::announceFullLives(long long secondsToNext) {
   const long long delay = secondsToNext + (maximum() - lives() - 1) * secondsPerLife;
-  NotificationExample::invite(game(), notificationId, static_cast<int>(std::min<long long>(delay, INT_MAX)),
-                              "جون هات پر شدند");
+  NotificationExample::invite(game(), NotificationExample::livesId,
+                              static_cast<int>(std::min<long long>(delay, INT_MAX)), "جون هات پر شدند");
 }
 
 void LifeController::stopCountdown() {

@@ -12,6 +12,8 @@ class Game;
 struct NotificationExample {
   /// The title and ticker of all the game's notifications.
   static constexpr const char* invitation = "بيا تو بازي کلواش";
+  /// The other ids are the interior items'.
+  static constexpr int wheelId = 0, livesId = 5;
 
   /// Replaces the pending notification with this id. One that would fire from 01:00 to 07:59 is dropped.
   static void ScheduleCustom(Game& game, int id, int secDelay, std::string title, std::string message,

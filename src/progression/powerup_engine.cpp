@@ -97,6 +97,7 @@ void PowerupEngine::btnBuy() {
     return;
   }
 
+  log("count > " + std::to_string(powerup.count(store())) + ", pack > " + std::to_string(offer.countAdd));
   store().addInt(powerup.strPlayerPrefsName, offer.countAdd, powerup.defalutCount);
   store().addInt(keys::gem, -offer.gem, missingGems);
   game().analytics().designEvent(powerup.event("Buy"));

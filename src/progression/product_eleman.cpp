@@ -95,7 +95,12 @@ void ProductEleman::BtnUpgrade() {
   storeLevel(now + 1);
   raiseAchievements(store(), {4, 17, 30});
   countDayTask(store(), DayEvent::Upgrade,
-               {.coins = price.coin, .gems = price.gem, .card = item.name, .category = indexCategory});
+               {.coins = price.coin,
+                .gems = price.gem,
+                .card = item.name,
+                .cardTitle = item.title,
+                .category = indexCategory,
+                .log = [this](const std::string& line) { log(line); }});
   game().analytics().designEvent("InteriorUpgrade:" + item.name + ":upgrdae" + std::to_string(now + 1));
   Select();
   productManager.showUpgradeEffect();

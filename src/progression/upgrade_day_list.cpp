@@ -9,8 +9,10 @@ namespace kolvash {
 
 using Json = nlohmann::ordered_json;
 
-UpgradeDayList::UpgradeDayList(Store& store) : store_(store) {
-  Json stored = Json::parse(store.getString(keys::upgradeProductList, "{}"), nullptr, false);
+UpgradeDayList::UpgradeDayList(Store& store, Log log) : store_(store), log_(std::move(log)) {
+  const std::string text = store.getString(keys::upgradeProductList, "{}");
+  log_("json:" + text);
+  Json stored = Json::parse(text, nullptr, false);
   if (!stored.is_object()) return;
   for (Json& entry : stored["upgradeDayList"]) {
     if (!entry.is_object() || !entry["name"].is_string() || !entry["countUpgrade"].is_number_integer())
@@ -21,14 +23,18 @@ UpgradeDayList::UpgradeDayList(Store& store) : store_(store) {
 
 int UpgradeDayList::note(std::string_view card) {
   const auto entry = std::ranges::find(upgradeDayList_, card, &UpgradeDay::name);
-  if (entry != upgradeDayList_.end()) return ++entry->countUpgrade;
+  const bool known = entry != upgradeDayList_.end();
+  log_((known ? "update item :" : "new item :") + std::string(card));
+  if (known) return ++entry->countUpgrade;
   upgradeDayList_.push_back({std::string(card), 1});
   return 1;
 }
 
 void UpgradeDayList::save(bool missionDone) const {
   Json stored = Json::object();
-  if (!missionDone) {
+  if (missionDone) {
+    log_("Upgrade task Done");
+  } else {
     for (const UpgradeDay& entry : upgradeDayList_) {
       stored["upgradeDayList"].push_back({{"name", entry.name}, {"countUpgrade", entry.countUpgrade}});
     }

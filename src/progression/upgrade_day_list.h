@@ -1,6 +1,7 @@
 // The stored list of the cards upgraded towards a daily mission that counts cards.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,10 @@ namespace kolvash {
 
 class UpgradeDayList {
 public:
+  using Log = std::function<void(const std::string&)>;
+
   /// Whatever can't be read of the stored list is left out.
-  explicit UpgradeDayList(Store& store);
+  UpgradeDayList(Store& store, Log log);
 
   /// Counts an upgrade of the card and returns how many it has had.
   int note(std::string_view card);
@@ -27,6 +30,7 @@ private:
   };
 
   Store& store_;
+  Log log_;
   std::vector<UpgradeDay> upgradeDayList_;
 };
 

@@ -19,7 +19,6 @@ namespace kolvash {
 namespace {
 
 constexpr std::chrono::seconds rest = std::chrono::hours(6);
-constexpr int notificationId = 0;
 
 }  // namespace
 
@@ -81,7 +80,7 @@ void WheelFortuneScript::BtnWheelFree() {
   writeMoment(store(), keys::timeFreeWheel, game().now() + rest);
   startRoutine(uiController->getDataTime->IEGetDateTime([this](Moment now) {
     writeMoment(store(), keys::timeFreeWheel, now + rest);
-    NotificationExample::invite(game(), notificationId, rest.count(), "گردونه شانس رو بچرخون");
+    NotificationExample::invite(game(), NotificationExample::wheelId, rest.count(), "گردونه شانس رو بچرخون");
   }));
   WheelStart();
 }

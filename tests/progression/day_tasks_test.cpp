@@ -65,7 +65,7 @@ TEST(DayTasks, ASpinOnDay86AddsToItsOwnCounter) {
 TEST(DayTasks, CardsAreCountedThroughTheStoredList) {
   Store store;
   const auto upgrade = [&](int day, std::string_view card) {
-    countDayTask(store, day, Upgrade, {.card = card});
+    countDayTask(store, day, Upgrade, {.cardTitle = card});
     return store.getInt("dayTask2");
   };
   store.setString(keys::upgradeProductList, R"({"upgradeDayList":[7,{"name":1}])");
@@ -107,13 +107,17 @@ std::vector<std::pair<DayEvent, DayFacts>> deedsIn(const ShopInfo& shop, int lev
     const int kind = static_cast<int>(station.kind);
     deeds.push_back({RefillOrdered, {.station = side}});
     for (const Upgradable* gear : {&station.machine, &station.crate})
-      deeds.push_back({Upgrade, {.card = gear->name}});
+      deeds.push_back({Upgrade, {.card = gear->name, .cardTitle = gear->title}});
     for (int i = 0; i < std::ssize(station.products); ++i) {
       const Upgradable& product = station.products[i];
       if (product.levelUnlock > level) continue;
       for (const Price price : product.prices) {
-        deeds.push_back(
-            {Upgrade, {.coins = price.coin, .gems = price.gem, .card = product.name, .category = kind + 3}});
+        deeds.push_back({Upgrade,
+                         {.coins = price.coin,
+                          .gems = price.gem,
+                          .card = product.name,
+                          .cardTitle = product.title,
+                          .category = kind + 3}});
       }
       for (const int character : {0, 1, 4}) {
         deeds.push_back({sales[kind], {.character = character, .products = {i}}});

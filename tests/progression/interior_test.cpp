@@ -78,6 +78,19 @@ TEST_F(Interior, GemsEndABuildAtOnceAndItsCountdownAddsNothingLater) {
   EXPECT_EQ(get("addTipAmount"), vase.steps[0].addTipAmount);
 }
 
+TEST_F(Interior, ItemsOfTwoShopsWithOneIdKeepTheirOwnNotifications) {
+  const InteriorInfo neon = info("TabloNeonFruit"), mannequin = info("mankanBoutique");
+  ASSERT_EQ(neon.id, mannequin.id);
+  openInterior(31);
+  build(neon.name);
+  openInterior(61);
+  build(mannequin.name);
+  EXPECT_EQ(d.device().scheduled.size(), 2u);
+  skip(mannequin.name);
+  ASSERT_EQ(d.device().scheduled.size(), 1u);
+  EXPECT_EQ(d.device().scheduled.at(neon.id).message, neon.steps[0].notoficationMessage);
+}
+
 TEST_F(Interior, RefusesForCoinsAndForGems) {
   const Price price = info("saat").steps[0].price;
   for (const auto& [key, amount, lacking] :

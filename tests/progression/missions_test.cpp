@@ -43,6 +43,20 @@ TEST(MissionDay, MovesOnOnceADayAndFollowsThePlayerIntoANewShop) {
   }
 }
 
+TEST(MissionDay, AFirstLaunchStartsTheClockWithTasksThatTheFirstLevelsFeed) {
+  Driver d;
+  markTutorialsSeen(d.store());
+  d.start();
+  d.tapWhenReady("btnMissions");
+  EXPECT_EQ(day(d), 2);
+  EXPECT_GT(readMoment(d.store(), keys::dailyAchvTime), d.now() + 23h);
+
+  d.load("InteriorAndUpgrade1");
+  d.tap("btnUpgrade");
+  openFromMain(d, "btnMissions");
+  EXPECT_TRUE(d.canTap("task1/btnCollect"));
+}
+
 TEST(MissionDay, TheEndOfAShopsMissionsAndOfTheSeriesIsAnnounced) {
   for (const auto& [maxLevel, missionDay] : {std::pair{25, 31}, {60, 61}, {91, 91}}) {
     Driver d;

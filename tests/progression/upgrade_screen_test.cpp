@@ -19,6 +19,7 @@ protected:
 TEST_F(UpgradeScreen, UpgradesACardToTheTopAndKeepsItOverARestart) {
   const Upgradable chips = entry("chips");
   const auto [first, second] = chips.prices;
+  set("dailyAchvDay", 3);
   openUpgrades(1);
   EXPECT_EQ(d.find<ProductManager>().productEleman[1]->item.name, "chips");
   d.tap("chips");
@@ -29,6 +30,7 @@ TEST_F(UpgradeScreen, UpgradesACardToTheTopAndKeepsItOverARestart) {
 
   d.tap("btnUpgrade");
   EXPECT_EQ(get("chipsIncome"), chips.values[1]);
+  EXPECT_THAT(d.store().getString("upgradeProductList"), testing::HasSubstr(chips.title));
   EXPECT_EQ(d.number("priceCoinGem/gem"), second.gem);
   EXPECT_FALSE(d.visible("priceCoin"));
   d.wait(1);
@@ -42,6 +44,7 @@ TEST_F(UpgradeScreen, UpgradesACardToTheTopAndKeepsItOverARestart) {
   EXPECT_EQ(get("gem"), gems - second.gem);
   EXPECT_TRUE(d.shows(std::to_string(get("coin"))));
   for (const char* count : {"mainAchv4", "mainAchv17", "mainAchv30"}) EXPECT_EQ(get(count), 2) << count;
+  EXPECT_EQ(get("dayTask2"), 2);
   EXPECT_EQ(get("mainAchv28"), first.coin + second.coin);
   EXPECT_EQ(get("mainAchv21"), second.gem);
   EXPECT_THAT(d.events(),

@@ -102,11 +102,7 @@ void buildMissions(MainScene& scene) {
   Panel& panel = addPanel(root, "panelDailyTask", game.text("rewards.missions"), {.size = {1170, 570}});
   missions.panelDailyTask = panel.object();
   Object& body = *panel.body;
-  const Labelled day = addSign(body, "day", "", {456, 184}, {170, 56});
-  addLabel(day.object, "word", game.text("rewards.day"), {28, 3}, outlinedText(27));
-  day.label.object().position.x = -30;
-  missions.txtDay = day.label;
-  addLabel(body, "hint", game.text("rewards.dayBonusHint"), {26, 184}, noteText(24, {650, 50}, Align::Right));
+  addLabel(body, "hint", game.text("rewards.dayBonusHint"), {116, 178}, noteText(26, {850, 50}));
   for (int i = 0; i < 3; ++i) {
     missions.list.rows.push_back(addRow(body, "task" + std::to_string(i + 1), ui, "icon/missions"));
     missions.list.places.push_back({116, 84.f - i * 133});
