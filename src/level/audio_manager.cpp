@@ -6,16 +6,17 @@
 #include "engine/sounds.h"
 #include "level/time_manager.h"
 #include "shell/keys.h"
+#include "shell/main_audio.h"
 
 namespace kolvash {
 
 void AudioManager::start() {
-  const auto music = game().findWithTag("MainAudio");
+  const auto music = game().findWithTag(MainAudio::id);
   if (!music.empty()) mainAudio = music.front()->getInChildren<AudioSource>();
   if (mainAudio) mainAudio->stop();
 }
 
-void AudioManager::AssignAudioClip(int character, VoiceEvent event, DialogBoxes boxes, float delay) {
+void AudioManager::AssignAudioClip(int character, eventEnum event, DialogBoxes boxes, float delay) {
   if (timeManager->isPlayingManagment || store().getInt(keys::sfxCustomer, 1) != 1) return;
   EventAudio& clips = audioList[character][static_cast<int>(event)];
   if (std::ranges::all_of(clips, &AudioClass::disable)) {
@@ -27,11 +28,12 @@ void AudioManager::AssignAudioClip(int character, VoiceEvent event, DialogBoxes 
     chosen = &clips[game().random().range(1000, 10000) % clips.size()];
   } while (chosen->disable);
   chosen->disable = true;
-  if (!timeManager->voiceScheduled) startRoutine(PlayCharacterAudioClip(boxes, chosen->audioClip, delay));
+  if (timeManager->lastPlayCharacterAudioClip.running()) return;
+  timeManager->lastPlayCharacterAudioClip =
+      startRoutine(PlayCharacterAudioClip(boxes, chosen->audioClip, delay));
 }
 
 Routine AudioManager::PlayCharacterAudioClip(DialogBoxes boxes, const Sound* clip, float delay) {
-  timeManager->voiceScheduled = true;
   co_await seconds(delay);
   timeManager->isPlayingManagment = true;
   for (Object* box : boxes) box->show();
@@ -39,7 +41,7 @@ Routine AudioManager::PlayCharacterAudioClip(DialogBoxes boxes, const Sound* cli
   characterAudio->clip = clip;
   characterAudio->play();
   co_await seconds(clip->length + 1);
-  timeManager->voiceScheduled = false;
+  timeManager->lastPlayCharacterAudioClip = {};
   characterAudio->stop();
   for (Object* box : boxes) box->hide();
   co_await seconds(4);

@@ -23,7 +23,7 @@ enum class Tool {
 };
 
 /// Arrival, small talk, impatience, thanks, thanks for quick service, and leaving in anger.
-enum class VoiceEvent { vorood, general, asabaniat, tashakor, tahvilsari, exit };
+enum class eventEnum { vorood, general, asabaniat, tashakor, tahvilsari, exit };
 
 class AudioManager : public Component {
 public:
@@ -45,7 +45,7 @@ public:
 
   AudioSource& tool(Tool which) { return *tools.at(which); }
   /// Asks for a voice line, which is dropped while another plays or voices are switched off.
-  void AssignAudioClip(int character, VoiceEvent event, DialogBoxes boxes, float delay);
+  void AssignAudioClip(int character, eventEnum event, DialogBoxes boxes, float delay);
   /// Pauses the tool sounds, or lets those that were paused go on.
   void manageToolsSound(bool pause);
   void DisableToolsSound();

@@ -12,6 +12,7 @@
 #include "shell/scene_ids.h"
 #include "stations/assistant_fruit.h"
 #include "stations/core_powerup.h"
+#include "stations/fruit_package.h"
 #include "stations/fruit_preparation.h"
 #include "tutorial/core_mive_help.h"
 
@@ -45,8 +46,10 @@ void CoreControllerFruit::open(int station) {
   // A tutorial may show the front's tap targets at any moment.
   if (openStation() || mainRef->isFinishGame) return;
   corePowerup->objShokolat[station]->show();
+  if (inHypermarket() && station == 0) log("Open Protoein  " + std::to_string(customerFruit->level));
   startHelpOnOpening(station);
   switchView(station, true);
+  logMachine(station);
   customerFruit->manageCustomerIn(station);
   updateTxtNumberCustomer();
 }
@@ -75,6 +78,24 @@ void CoreControllerFruit::switchView(int station, bool opening) {
   corePowerup->manangeButtonsAssistant(!opening);
   mainRef->panels[station]->setShown(opening);
   fruitPreparation->viewChanged(station);
+}
+
+void CoreControllerFruit::logMachine(int station) {
+  using State = FruitPackage::State;
+  const State state = fruitPreparation->packageScript[station]->state();
+  const StationKind kind = fruitPreparation->kind(station);
+  if (state == State::Empty || kind == StationKind::Fruit || kind == StationKind::Shoes) return;
+  if (kind == StationKind::Vegetables) {
+    const std::vector<int>& bunch = fruitPreparation->listIndexOrderNow;
+    for (std::size_t i = 0; state != State::Running && i < bunch.size(); ++i) {
+      log(std::to_string(i) + ">" + std::to_string(bunch[i]));
+    }
+  } else if (state == State::Running) {
+    log(inBoutique() ? "fruitPreparation.timerScript[1].timing" : "fruitPreparation.timerScript[0].timing");
+  } else {
+    if (kind == StationKind::Protein) log("fruitPreparation.packageScript[0].pack");
+    log(kind == StationKind::Packaged ? "Enable Collider With Weight" : "Collider Enabled");
+  }
 }
 
 void CoreControllerFruit::startHelpOnOpening(int station) {

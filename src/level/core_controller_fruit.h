@@ -86,6 +86,8 @@ protected:
 private:
   void startHelpOnOpening(int station);
   void switchView(int station, bool opening);
+  /// What a station's machine holds when its view opens.
+  void logMachine(int station);
 };
 
 }  // namespace kolvash

@@ -28,13 +28,17 @@ constexpr PerStation<Pace> paces{{{4, 3, 0.8f}, {3.9f, 3.5f, 0.25f}}};
 constexpr int arrivingOrder = 8;
 constexpr PerStation<int> standingOrder{6, 8};
 
+const char* spelled(bool flag) { return flag ? "True" : "False"; }
+
 }  // namespace
 
 Routine CustomerFruit::comeMain(int station) {
   while (countCustomerMain[station] < std::ssize(indexCustomer[station])) {
     const int customer = nextCustomer(station);
     while (hub->timeRef->timePassed < dataCustomers[customer].arrivedTime) co_await seconds(2);
-    while ((placeTaken_[2 * station] && placeTaken_[2 * station + 1]) || isExiting[station]) {
+    log(fmt::format("Status Vegtables : {}{}{}", spelled(placeBool[2]), spelled(placeBool[3]),
+                    spelled(isExiting[1])));
+    while ((placeBool[2 * station] && placeBool[2 * station + 1]) || isExiting[station]) {
       co_await seconds(0.3);
     }
     takePlace(station, customer);
@@ -64,8 +68,8 @@ void CustomerFruit::takePlace(int station, int customer) {
   hub->updateTxtNumberCustomer();
 
   CustomerPrefab& view = *customerScriptMainTemp[customer];
-  view.indexPos = 2 * station + (placeTaken_[2 * station] ? 1 : 0);
-  placeTaken_[view.indexPos] = true;
+  view.indexPos = 2 * station + (placeBool[2 * station] ? 1 : 0);
+  placeBool[view.indexPos] = true;
   view.status = Status::Walking;
   view.object().show();
   view.animCustomer->play(CustomerPrefab::walkIn[view.indexPos]);
@@ -74,7 +78,7 @@ void CustomerFruit::takePlace(int station, int customer) {
 
   const int sex = std::ranges::count(indexMen, view.numberOfCharacter) > 0 ? 0 : 1;
   startRoutine(hub->radepa->activeRadepa(sex, footprintRanges[view.indexPos], paces[station].footprint));
-  speak(station, customer, VoiceEvent::vorood, 1);
+  speak(station, customer, eventEnum::vorood, 1);
 }
 
 void CustomerFruit::startWalkIn(int station) {
@@ -110,7 +114,7 @@ Routine CustomerFruit::comeIn(int station, int turn) {
   visits_[customer].atCounter = true;
   currentCustomerIn[station] = turn;
   countIn[station] = 1;
-  // Elsewhere the lines that a lost customer took are paid with the next order.
+  // In the other shops the lines that a lost customer took were still sold, and are paid with the next order.
   if (hub->inBoutique()) countIncome[station] = 0;
   hub->updateTxtNumberCustomer();
   co_await seconds(1.83);

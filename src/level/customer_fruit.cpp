@@ -46,12 +46,12 @@ void CustomerFruit::createCustomers() {
 }
 
 int CustomerFruit::drawCharacter() {
-  if (std::ranges::count(characterDrawn_, false) == 0) characterDrawn_ = {};
+  if (std::ranges::count(enableCharcterArray, false) == 0) enableCharcterArray = {};
   int character = 0;
   do {
     character = game().random().range(1000, 5000) % countCharachter;
-  } while (characterDrawn_[character]);
-  characterDrawn_[character] = true;
+  } while (enableCharcterArray[character]);
+  enableCharcterArray[character] = true;
   return character;
 }
 
@@ -62,6 +62,10 @@ void CustomerFruit::come() {
 }
 
 void CustomerFruit::manageCustomerIn(int station) {
+  if (station == 0 && countCustomerIn[0] > 0 && !visits_[currentCustomer(0)].atCounter) {
+    logError(fmt::format("Current Customer : {}", currentCustomerIn[0]));
+    logError("Reset Customer Fruite");
+  }
   for (const int customer : indexCustomer[station]) {
     CustomerPrefab& view = *customerScriptInTemp[customer];
     const bool present = visits_[customer].atCounter && view.status != CustomerPrefab::Status::Leaving;

@@ -11,7 +11,7 @@
 
 namespace kolvash {
 
-enum class VoiceEvent;
+enum class eventEnum;
 
 class CustomerFruit : public Component {
 public:
@@ -122,18 +122,21 @@ private:
   Routine ieCustomerTimeToWait(int station, int customer);
   float floorPenalty();
   void showPatience(int station, int customer);
-  void speak(int station, int customer, VoiceEvent event, float delay);
+  void speak(int station, int customer, eventEnum event, float delay);
   Routine ieExit(int station, int customer);
   void checkFinishLevel();
 
   const std::vector<OrdersData>& currentOrders(int station) const;
+  void addLineIncome(int station, int income);
   void countDelivery(int station, std::vector<int> products);
   int calculateTip(int customer);
   void exitServed(int station);
 
   std::vector<Visit> visits_;
-  std::array<bool, 4> placeTaken_{};
-  std::array<bool, countCharachter> characterDrawn_{};
+  /// By standing place: it is taken.
+  std::array<bool, 4> placeBool{};
+  /// By character: it has been drawn in this round.
+  std::array<bool, countCharachter> enableCharcterArray{};
   int stillToCome_ = 0;
   bool arrivalsRunning_ = false;
   bool orderCompleted_ = false;

@@ -93,12 +93,26 @@ void CustomerFruit::checkOrderDeliver(int station, int product, int value) {
     lines[index].deliver = true;
     hub->fruitPreparation->deliverOrder(station);
     const int units = kindOf(*hub, station) == Fruit ? value : 1;
-    countIncome[station] += units * hub->fruitPreparation->income(station, product);
-    for (CustomerPrefab* view : {customerScriptInTemp[customer], &street}) view->orderLines[index]->hide();
+    addLineIncome(station, units * hub->fruitPreparation->income(station, product));
+    for (CustomerPrefab* view : {customerScriptInTemp[customer], &street}) {
+      (index == 0 ? view->order.order1 : view->order.order2)->hide();
+    }
     street.timeToWait = std::min(1.f, street.timeToWait + secondsPerLine / timeToWaitLevel);
     countDelivery(station, {product});
   }
   orderCompleted_ = countOrderStore(station) == 0;
+}
+
+void CustomerFruit::addLineIncome(int station, int income) {
+  const int before = std::exchange(countIncome[station], countIncome[station] + income);
+  const StationKind kind = kindOf(*hub, station);
+  if (kind == Shoes) {
+    log("ok");
+    log(fmt::format("countIncome[0]: {}", before));
+    log(fmt::format("After  countIncome[0]: {}", countIncome[0]));
+  } else if (kind == Clothes) {
+    for (const int sum : {before, countIncome[1]}) log(fmt::format("countIncome[1]: {}+{}", sum, income));
+  }
 }
 
 void CustomerFruit::checkOrderDeliver(int station, std::vector<int> products) {
@@ -154,7 +168,7 @@ void CustomerFruit::exitServed(int station) {
       fmt::format("Customers Done Added {} : {}", station == 0 ? " Fruit" : "Vegtable", ++countCustomerDone));
   countIn[station] = 0;
   customerScriptInTemp[customer]->skeleton->play("khoshhali");
-  speak(station, customer, street.timeToWait >= 0.75f ? VoiceEvent::tahvilsari : VoiceEvent::tashakor, 0);
+  speak(station, customer, street.timeToWait >= 0.75f ? eventEnum::tahvilsari : eventEnum::tashakor, 0);
   countDayTask(store(), DayEvent::CustomerServed, {.character = street.numberOfCharacter});
   startRoutine(ieExit(station, customer));
 }

@@ -34,7 +34,7 @@ Routine CustomerFruit::ieCustomerTimeToWait(int station, int customer) {
     co_await nextFrame();
     street.timeToWait -= game().deltaTime() / timeToWaitLevel;
   }
-  if (customerScriptInTemp[customer]->object().shown()) speak(station, customer, VoiceEvent::exit, 1);
+  if (customerScriptInTemp[customer]->object().shown()) speak(station, customer, eventEnum::exit, 1);
   logError(fmt::format("Count Customers Unsatisfied : {}", ++countCustomersUnSatisfied));
   visits_[customer].settled = true;
   startRoutine(ieExit(station, customer));
@@ -69,10 +69,10 @@ void CustomerFruit::showPatience(int station, int customer) {
   } else if (patience < 0.75f && atCounter) {
     counter.skeleton->play("negaran");
   }
-  if (atCounter) speak(station, customer, calm ? VoiceEvent::general : VoiceEvent::asabaniat, 0);
+  if (atCounter) speak(station, customer, calm ? eventEnum::general : eventEnum::asabaniat, 0);
 }
 
-void CustomerFruit::speak(int station, int customer, VoiceEvent event, float delay) {
+void CustomerFruit::speak(int station, int customer, eventEnum event, float delay) {
   if (hub->isOpen(1 - station)) return;
   const CustomerPrefab& street = *customerScriptMainTemp[customer];
   hub->audioManager[station]->AssignAudioClip(
@@ -93,7 +93,7 @@ Routine CustomerFruit::ieExit(int station, int customer) {
   if (visit.atCounter) countIn[station] = 0;
   --countCustomer;
   hub->updateTxtNumberCustomer();
-  placeTaken_[street.indexPos] = false;
+  placeBool[street.indexPos] = false;
   for (CustomerPrefab* view : {&street, &counter}) {
     view->orderCloud->hide();
     view->status = CustomerPrefab::Status::Leaving;

@@ -9,6 +9,12 @@
 
 namespace kolvash {
 
+/// An order bubble's first and second line, which go as they are delivered.
+struct OrderPrefabs {
+  Ref<Object> order1;
+  Ref<Object> order2;
+};
+
 class CustomerPrefab : public Component {
 public:
   enum class Status { Walking, InPlace, Leaving };
@@ -32,8 +38,7 @@ public:
   Ref<Image> sprTimeToWait;
   /// Carries the order bubble.
   Ref<Object> orderCloud;
-  /// The bubble's first and second line, at the stations that deliver line by line.
-  std::array<Ref<Object>, 2> orderLines;
+  OrderPrefabs order;
 };
 
 }  // namespace kolvash

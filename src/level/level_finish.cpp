@@ -17,7 +17,12 @@
 namespace kolvash {
 
 void MainClassCore::finishGame() {
-  hideLevel();
+  hub->timeRef->stop();
+  for (const auto& sounds : hub->audioManager) sounds->DisableToolsSound();
+  hub->assistantFruit->CleanWithOutAchievement();
+  marketCollider(false);
+  DeactivePanelMarket();
+  DeactiveCharacter();
   finishPanel->show();
   if (std::exchange(isFinishGame, true)) return;
 
@@ -47,20 +52,19 @@ void MainClassCore::finishGame() {
   }
 }
 
-void MainClassCore::hideLevel() {
-  hub->timeRef->stop();
-  hub->assistantFruit->CleanWithOutAchievement();
-  hub->customerFruit->exitWhenLevelDone();
-  hub->objNumberCustomer->hide();
-  marketCollider(false);
+void MainClassCore::DeactivePanelMarket() {
   for (const int station : {0, 1}) {
-    hub->audioManager[station]->DisableToolsSound();
-    hub->panelCustomer[station]->hide();
-    hub->btnTrashes[station]->object().hide();
     panels[station]->hide();
+    hub->btnTrashes[station]->object().hide();
     btnBacks[station]->hide();
   }
-  for (Object* object : hiddenAtFinish) object->hide();
+  for (Object* object : panelDontDeactives) object->hide();
+  hub->objNumberCustomer->hide();
+}
+
+void MainClassCore::DeactiveCharacter() {
+  hub->customerFruit->exitWhenLevelDone();
+  for (const auto& panel : hub->panelCustomer) panel->hide();
 }
 
 void MainClassCore::grantLevelGift(int levelNumber) {
@@ -84,7 +88,7 @@ Routine MainClassCore::starAnimation() {
   winLoseAudioSource->clip = winSound;
   winLoseAudioSource->play();
   co_await seconds(0.5);
-  if (store().getInt(keys::maxLevel, 1) >= 4) finishGift->videoAdsController->showForcedInterstitialVideos();
+  ShowForcedInterstitialVideos();
   conffeti->show();
   co_await seconds(1);
   startRoutine(counterCoin(hub->incomeRef->totalIncome));
@@ -97,6 +101,10 @@ Routine MainClassCore::starAnimation() {
     star.audio->play();
     if (index > 0) stars[index - 1].audio->stop();
   }
+}
+
+void MainClassCore::ShowForcedInterstitialVideos() {
+  if (store().getInt(keys::maxLevel, 1) >= 4) videoAdsController->showForcedInterstitialVideos();
 }
 
 Routine MainClassCore::counterCoin(int target) {

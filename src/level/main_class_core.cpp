@@ -8,6 +8,17 @@
 #include "shell/go_to_scene.h"
 
 namespace kolvash {
+namespace {
+
+/// The seconds that a panel is given to open or to close.
+constexpr double panelTime = 0.5;
+
+Routine hideWhenClosed(Object* panel) {
+  co_await seconds(panelTime);
+  panel->hide();
+}
+
+}  // namespace
 
 void MainClassCore::pauseGame() {
   for (const int station : {0, 1}) {
@@ -16,26 +27,26 @@ void MainClassCore::pauseGame() {
     collidersBeforePause_[station] = panelColliders[station]->shown();
   }
   marketCollider(false);
-  game().timeScale = 0;
-  pausePanel->show();
+  setTimeScale(0);
 }
 
 void MainClassCore::resumeGame() {
-  game().timeScale = 1;
+  setTimeScale(1);
   for (const int station : {0, 1}) {
     hub->audioManager[station]->characterAudio->setMuted(false);
     hub->audioManager[station]->manageToolsSound(false);
     panelColliders[station]->setShown(collidersBeforePause_[station]);
   }
-  pausePanel->hide();
 }
+
+void MainClassCore::setTimeScale(float scale) { game().timeScale = scale; }
 
 void MainClassCore::marketCollider(bool shown) {
   for (const auto& collider : panelColliders) collider->setShown(shown);
 }
 
 void MainClassCore::go(const std::string& sceneName) {
-  game().timeScale = 1;
+  setTimeScale(1);
   hub->gotoSence->btnGoToScene(sceneName);
   if (const auto music = hub->audioManager[0]->mainAudio) music->play();
 }
@@ -45,36 +56,40 @@ void MainClassCore::restartBtn() {
     hub->lifeController->panelHeart->show();
     return;
   }
-  game().timeScale = 1;
+  setTimeScale(1);
   hub->gotoSence->btnGoToScene(strCoreName);
 }
 
 void MainClassCore::openPanel(Object& panel) {
-  if (isPaused_ != PanelPause::None) return;
-  isPaused_ = PanelPause::Moving;
+  if (isPaused != PanelPause::None) return;
+  isPaused = PanelPause::Moving;
   panel.show();
   panelMove_ = startRoutine(pauseBehindPanel());
 }
 
 Routine MainClassCore::pauseBehindPanel() {
-  co_await seconds(0.5);
-  isPaused_ = PanelPause::Open;
-  game().timeScale = 0;
+  co_await seconds(panelTime);
+  isPaused = PanelPause::Open;
+  setTimeScale(0);
 }
 
-void MainClassCore::closePanel(Animator& panel) {
+void MainClassCore::ClosePanelMenu() {
+  if (isPaused == PanelPause::Open) isPaused = PanelPause::Moving;
+}
+
+void MainClassCore::closePanelanim(Animator& animator) {
   // A panel that is closed while it still opens must not stop time afterwards.
   panelMove_.stop();
-  isPaused_ = PanelPause::Moving;
-  game().timeScale = 1;
-  panel.play("CloseAnim");
-  panelMove_ = startRoutine(hidePanel(&panel.object()));
+  setTimeScale(1);
+  animator.play("CloseAnim");
+  panelMove_ = startRoutine(endPanelPause());
 }
 
-Routine MainClassCore::hidePanel(Object* panel) {
-  co_await seconds(0.5);
-  panel->hide();
-  isPaused_ = PanelPause::None;
+Routine MainClassCore::endPanelPause() {
+  co_await seconds(panelTime);
+  isPaused = PanelPause::None;
 }
+
+void MainClassCore::closePanel(Object& panel) { startRoutine(hideWhenClosed(&panel)); }
 
 }  // namespace kolvash

@@ -10,6 +10,7 @@ namespace kolvash {
 class Animator;
 class AudioSource;
 class FinishGift;
+class VideoAdsController;
 struct Sound;
 
 class MainClassCore : public Component {
@@ -30,9 +31,7 @@ public:
   PerStation<Ref<Object>> panels;
   PerStation<Ref<Object>> btnBacks;
   /// Whatever else goes at the finish, such as the pause button and the counter assistants.
-  std::vector<Object*> hiddenAtFinish;
-
-  Ref<Object> pausePanel;
+  std::vector<Object*> panelDontDeactives;
 
   Ref<Object> finishPanel;
   Ref<Object> txtWin;
@@ -46,6 +45,7 @@ public:
   Ref<Object> objGift;
   Ref<Label> txtGift;
   Ref<FinishGift> finishGift;
+  Ref<VideoAdsController> videoAdsController;
   Ref<AudioSource> winLoseAudioSource;
   const Sound* winSound = nullptr;
   const Sound* loseSound = nullptr;
@@ -57,7 +57,7 @@ public:
 
   /// May be called more than once; only the first call grants anything.
   void finishGame();
-  /// Stops time and shows the pause panel.
+  /// Stops time and the sounds at once.
   void pauseGame();
   void resumeGame();
   void go(const std::string& sceneName);
@@ -67,15 +67,24 @@ public:
 
   /// For a panel of the level, such as a shop: time stands half a second after it has opened.
   void openPanel(Object& panel);
-  /// Lets time run again, plays the panel's "CloseAnim" and hides it.
-  void closePanel(Animator& panel);
+  // Closing it takes these three: the first marks it as closing, the second lets time run again and plays
+  // "CloseAnim", the third hides it half a second later.
+  void ClosePanelMenu();
+  void closePanelanim(Animator& animator);
+  void closePanel(Object& panel);
+  /// For a panel that leaves time alone, such as the one that is shown during a pause.
+  void openInternalPanel(Object& panel) { panel.show(); }
+  void closeInternalPanel(Object& panel) { panel.hide(); }
+  void setTimeScale(float scale);
 
 private:
   enum class PanelPause { None, Moving, Open };
 
   Routine pauseBehindPanel();
-  Routine hidePanel(Object* panel);
-  void hideLevel();
+  Routine endPanelPause();
+  void DeactivePanelMarket();
+  void DeactiveCharacter();
+  void ShowForcedInterstitialVideos();
   void grantLevelGift(int levelNumber);
   void offerFinishGift(int levelNumber);
   Routine starAnimation();
@@ -83,7 +92,7 @@ private:
 
   /// Which of the front's tap targets were shown when the level was paused.
   PerStation<bool> collidersBeforePause_{};
-  PanelPause isPaused_ = PanelPause::None;
+  PanelPause isPaused = PanelPause::None;
   RoutineHandle panelMove_;
 };
 

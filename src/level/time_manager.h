@@ -20,8 +20,10 @@ public:
   RoutineHandle lastTimePassChorno;
 
   // The voice lock that the two stations share.
+  /// A voice plays, or ended less than five seconds ago.
   bool isPlayingManagment = false;
-  bool voiceScheduled = false;
+  /// From a voice's request until a second after its end.
+  RoutineHandle lastPlayCharacterAudioClip;
 
   /// Whoever starts these keeps the handles in `lastGameChorno` and `lastTimePassChorno`.
   Routine GameChorno(float deltaTimeSpend);

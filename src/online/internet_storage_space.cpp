@@ -9,6 +9,7 @@
 #include "online/server_paths.h"
 #include "shell/go_to_scene.h"
 #include "shell/keys.h"
+#include "shell/main_audio.h"
 #include "shell/moment.h"
 #include "shell/scene_ids.h"
 #include "shell/ui_controller.h"
@@ -219,7 +220,7 @@ void InternetStorageSpace::ConfirmLoad() {
 void InternetStorageSpace::AutoRetrive() {
   if (!panelAutoRetrive.record) return;
   plain().setInt(keys::plain::isAccount, HasRecord);
-  if (Object* music = game().keptObjects().find("MainAudio")) music->destroy();
+  if (Object* music = game().keptObjects().find(MainAudio::id)) music->destroy();
   restore(*panelAutoRetrive.record);
 }
 

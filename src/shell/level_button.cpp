@@ -8,22 +8,24 @@
 
 namespace kolvash {
 
-void LevelButton::start() { showState(); }
+void LevelButton::start() {
+  maxLevel_ = std::max(1, store().getInt(keys::maxLevel, 1));
+  if (level == maxLevel_) game().instantiate(addCurrentEffects);
+  showState();
+}
 
 // Leaving the page ends an animation half-way, so the button comes back in its final look.
 void LevelButton::onEnable() {
-  if (stateShown_) showState();
+  if (maxLevel_ > 0) showState();
 }
 
 void LevelButton::showState() {
-  stateShown_ = true;
-  const int maxLevel = std::max(1, store().getInt(keys::maxLevel, 1));
-  btnLevel->interactable = level <= maxLevel;
-  number->setShown(level < maxLevel);
-  objStars->setShown(level < maxLevel);
+  btnLevel->interactable = level <= maxLevel_;
+  number->setShown(level < maxLevel_);
+  objStars->setShown(level < maxLevel_);
   imgBtn->sprite = sprGoing;
-  if (level < maxLevel) showPlayed();
-  if (level == maxLevel) showCurrent();
+  if (level < maxLevel_) showPlayed();
+  if (level == maxLevel_) showCurrent();
 }
 
 bool LevelButton::takeTurn(const std::string& playedKey) {

@@ -24,7 +24,8 @@ public:
   /// The star bar; its animator has "1starScale" to "3starScale".
   Ref<Object> objStars;
   std::vector<Object*> fillStar;
-  /// The effects of the current level. Only the button of that level needs these five.
+  /// Builds and wires the five effects below, which only the button of the current level needs.
+  std::function<void()> addCurrentEffects;
   Ref<Object> particlePlay1, particlePlay2;
   Ref<Animator> anim, animImgBtn, animParticleMagicGlow;
 
@@ -45,7 +46,8 @@ private:
   bool takeTurn(const std::string& playedKey);
   void offerPowerUpHelp();
 
-  bool stateShown_ = false;
+  /// As it was when the button started; 0 before.
+  int maxLevel_ = 0;
 };
 
 }  // namespace kolvash

@@ -85,8 +85,6 @@ LevelTable::LevelTable(Game& game) {
   }
 }
 
-const FruitDb& LevelTable::of(const ShopInfo& shop) const { return shops_[shop.index]; }
-
 const LevelDatas& LevelTable::level(int number) const {
   const int row = std::clamp(number, 1, lastLevel) - 1;
   return shops_[row / levelsPerShop].levelData[row % levelsPerShop];

@@ -51,7 +51,6 @@ class LevelTable {
 public:
   explicit LevelTable(Game& game);
 
-  const FruitDb& of(const ShopInfo& shop) const;
   /// A level outside 1..90 counts as the nearest one.
   const LevelDatas& level(int number) const;
 

@@ -3,13 +3,14 @@
 #include "engine/game.h"
 #include "engine/unicode.h"
 #include "shell/keys.h"
+#include "shell/main_audio.h"
 #include "shell/move_coin_and_gem.h"
 
 namespace kolvash {
 
 void UIController::start() {
   // The music kept from an earlier scene plays on; this scene's own copy gives way to it.
-  if (const auto music = game().findWithTag("MainAudio"); music.size() == 2) music[1]->hide();
+  if (const auto music = game().findWithTag(MainAudio::id); music.size() == 2) music[1]->hide();
   SetText();
 }
 
@@ -41,7 +42,7 @@ void UIController::flyIn(Currency currency, int amount, Object& from, bool both)
   flight.object().hide().show();
   RoutineHandle& timer = gems ? gemLabelTimer_ : coinLabelTimer_;
   timer.stop();
-  timer = startRoutine(ieDisable(&flight.goUpAnimator->object()));
+  timer = DisableObj(flight.goUpAnimator->object());
 }
 
 Routine UIController::ieDisable(Object* target) {

@@ -52,7 +52,7 @@ public:
   /// fly together.
   void flyIn(Currency currency, int amount, Object& from, bool both = false);
 
-  void DisableObj(Object& target) { startRoutine(ieDisable(&target)); }
+  RoutineHandle DisableObj(Object& target) { return startRoutine(ieDisable(&target)); }
   /// Hides the object after 2.5 s and refreshes the counters.
   Routine ieDisable(Object* target);
   void nextStoreMessage();

@@ -153,18 +153,40 @@ TEST_F(LevelFlow, APauseFreezesEverythingAndResumesWhereItWas) {
   EXPECT_TRUE(d.canTap("openStation1"));
 }
 
-TEST_F(LevelFlow, APanelStopsTimeOnlyWhileItIsOpen) {
-  enter(2);
-  Object& panel = *hub->mainRef->finishPanel;
-  for (const float openFor : {2.f, 0.2f}) {
-    hub->mainRef->openPanel(panel);
+class ChocolatePanel : public PlannedLevel {
+protected:
+  ChocolatePanel() {
+    d.store().setInt(keys::maxLevel, 10);
+    d.store().setInt(keys::countShokolat, 0);
+    levelTime = 20;
+    enter(10, {wants(0, {{hotdog}})});
+    d.tap("openStation0");
+  }
+  void open() { d.tap("station0/btnShokolat/btnAdd"); }
+};
+
+TEST_F(ChocolatePanel, StopsTimeOnlyWhileItIsOpen) {
+  for (const float openFor : {0.6f, 0.3f}) {
+    open();
     d.wait(openFor);
     EXPECT_EQ(d.game().timeScale, openFor < 0.5f ? 1 : 0);
-    hub->mainRef->closePanel(*panel.get<Animator>());
+    d.tap("panelAddPowerup/body/close");
     d.wait(1);
     EXPECT_EQ(d.game().timeScale, 1);
-    EXPECT_FALSE(panel.shown());
+    EXPECT_FALSE(d.visible("panelAddPowerup"));
   }
+}
+
+TEST_F(ChocolatePanel, OpenedAsTheLevelEndsItDoesNotFreezeTheRetry) {
+  d.waitUntil([&] { return hub->timeRef->timePassed == levelTime; }, 30);
+  open();
+  d.wait(1);
+  // The retry leaves the time scale alone, so it must be out of reach while time stands.
+  EXPECT_FALSE(d.canTap("finishPanel/body/btnRestart"));
+  d.tap("panelAddPowerup/body/close");
+  d.tapWhenReady("finishPanel/body/btnRestart");
+  d.wait(3);
+  EXPECT_GT(d.find<TimeManager>().timePassed, 0);
 }
 
 TEST_F(LevelFlow, ARestartFromThePauseNeedsALifeAndLetsTimeRun) {

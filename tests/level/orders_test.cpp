@@ -86,6 +86,16 @@ TEST_F(Orders, ABoutiqueCustomerPaysForAllLinesAndNoneOfAnothers) {
   EXPECT_EQ(d.store().getInt("mainAchv33"), 1);
 }
 
+TEST_F(Orders, ALineSoldToALostCustomerIsPaidOnceWithTheNextOrder) {
+  enter(30, {wants(0, {{5}, {6}}), wants(0, {{hotdog}}), wants(0, {{hotdog}})});
+  deliver(0, 5);
+  street(0).timeToWait = 0;
+  d.wait(0.1);
+  EXPECT_EQ(hub->incomeRef->totalIncome, 0);
+  for (int twice = 0; twice < 2; ++twice) deliver(0, hotdog);
+  EXPECT_EQ(hub->incomeRef->totalIncome, incomeOf(0, 5) + 2 * (incomeOf(0, hotdog) + 5));
+}
+
 TEST_F(Orders, BubblesShowEachLineAtItsUpgradeLevel) {
   d.store().setInt("panirGodaLevel", 3);
   d.store().setInt("koktelLevel", 99);
@@ -94,13 +104,13 @@ TEST_F(Orders, BubblesShowEachLineAtItsUpgradeLevel) {
     EXPECT_THAT(goodsInBubble(*view), ElementsAre("goods/panirGoda/cut2/3", "goods/koktel/whole/3"));
   }
   // The first of these three goes below the other two.
-  EXPECT_LT(counter(1).orderLines[0]->position.y, counter(1).orderLines[1]->position.y);
+  EXPECT_LT(counter(1).order.order1->position.y, counter(1).order.order2->position.y);
 
   enter(90, {wants(0, {{3, 2}}), wants(1, {{3, 2}})});
   waitAtCounter(0);
   d.tap("openStation0");
   const auto& shoes = d.game().service<Catalog>().station(StationKind::Shoes).products;
-  EXPECT_EQ(d.number("order1/size"), shoes[3].sizes[1]);
+  EXPECT_EQ(d.number("order1/goods/size"), shoes[3].sizes[1]);
   EXPECT_THAT(goodsInBubble(counter(1)), ElementsAre("goods/palto/2/flat/1"));
 }
 

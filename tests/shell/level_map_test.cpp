@@ -224,6 +224,15 @@ TEST_F(LevelMap, LeavingTheMapDuringItsAnimationsLosesNothing) {
   EXPECT_TRUE(looksOpen(4));
 }
 
+TEST_F(LevelMap, ProgressThatChangesBeforeTheMapOpensIsShown) {
+  d.load("Main");
+  reach(4);
+  d.tapWhenReady("btnPlay");
+  d.wait(7);
+  EXPECT_TRUE(looksOpen(4));
+  EXPECT_TRUE(d.visible("level4/pin"));
+}
+
 TEST_F(LevelMap, StoredNumbersOutOfRangeAreHarmless) {
   reach(5, 99);
   d.store().setInt(keys::starsLevel(2), -7);

@@ -1,7 +1,6 @@
 #include "scenes/main/map_scenery.h"
 #include "scenes/main/parts.h"
 #include "shell/catalog.h"
-#include "shell/keys.h"
 #include "shell/level_button.h"
 #include "shell/level_controller.h"
 
@@ -20,7 +19,9 @@ Clip starsLightUp(int count) {
 }
 
 /// The light behind the level to play next, the pin above it, and its way of opening.
-void addCurrentEffects(LevelButton& button, Object& light, Object& top) {
+void addCurrentEffects(LevelButton& button, Object& light) {
+  Object& top = button.object();
+  top.order = 1;
   kit::addGlow(light.hide(), "glow", {}, 220, Color::hex(0xfff3b0));
   button.particlePlay1 = light;
 
@@ -62,11 +63,7 @@ void addLevelButton(LevelController& levels, Object& page, int level, Vec2 at) {
   for (const int count : {1, 2, 3}) lighting.add(std::to_string(count) + "starScale", starsLightUp(count));
   button.objStars = stars.object;
   button.fillStar = stars.lit;
-
-  if (level == std::max(1, game.store().getInt(keys::maxLevel, 1))) {
-    object.order = 1;
-    addCurrentEffects(button, light, object);
-  }
+  button.addCurrentEffects = [&button, &light] { addCurrentEffects(button, light); };
 }
 
 Object& addShopButton(Image& front, Button::Action action) {

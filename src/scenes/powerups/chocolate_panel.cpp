@@ -13,7 +13,11 @@ void buildChocolatePanel(CoreControllerFruit& hub, Object& root) {
       addPowerupEngine(root.addChild("PowerupEngine"), root, "panelAddPowerup", layers::LevelPanel);
   engine.isCore = true;
   kit::Panel& panel = *engine.panelAddPowerup->get<kit::Panel>();
-  const auto close = [&hub, &panel] { hub.mainRef->closePanel(*panel.animator); };
+  const auto close = [&hub, &panel] {
+    hub.mainRef->ClosePanelMenu();
+    hub.mainRef->closePanelanim(*panel.animator);
+    hub.mainRef->closePanel(panel.object());
+  };
   panel.closeButton->onClick = close;
   engine.afterPurchase = [&hub, close] {
     for (const auto& button : hub.corePowerup->shokolatPowerup) button->initilize();

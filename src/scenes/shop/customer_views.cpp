@@ -50,11 +50,8 @@ CustomerPrefab& buildView(Object& parent, int index, const ViewLook& look, const
   cloud.order = cloudOrder;
   addImage(cloud, "tail", "shop/cloud-tail", {-look.cloudAt.x, -look.cloudSize.y / 2});
   addPatienceBar(view, cloud, look.cloudSize);
-  const auto lines = createOrder(cloud.addChild("room", {-14, 0}), look.cloudSize - Vec2{48, 18}, look.view,
-                                 station, data.orders);
-  for (std::size_t line = 0; line < std::min(lines.size(), view.orderLines.size()); ++line) {
-    view.orderLines[line] = lines[line];
-  }
+  view.order = createOrder(cloud.addChild("room", {-14, 0}), look.cloudSize - Vec2{48, 18}, look.view,
+                           station, data.orders);
   view.orderCloud = cloud;
 
   view.objDialog = addImage(walker, "speech", "shop/speech", look.speechAt).object().hide();

@@ -82,7 +82,7 @@ void buildCoinAnimation(IncomManagerCore& income, Object& hud) {
 
 }  // namespace
 
-void buildLevelHud(CoreControllerFruit& hub, Object& root) {
+Object& buildLevelHud(CoreControllerFruit& hub, Object& root) {
   Object& hud = root.addChild("hud");
   hud.layer = layers::Interface;
   buildClock(hub, hud);
@@ -97,11 +97,8 @@ void buildLevelHud(CoreControllerFruit& hub, Object& root) {
         [&hub, station] { hub.close(station); }, 88);
     shell.btnBacks[station] = back.object.hide();
   }
-  const kit::RoundButton pause = kit::addRoundButton(hud, "btnPause", "icon/pause", {-592, topRow},
-                                                     kit::Tone::Turquoise, [&shell] { shell.pauseGame(); });
-  pause.object.layer = layers::LevelPanel;
-  kit::pressOnBack(pause.button);
-  shell.hiddenAtFinish.push_back(&hud);
+  shell.panelDontDeactives.push_back(&hud);
+  return hud;
 }
 
 }  // namespace kolvash

@@ -5,6 +5,6 @@
 
 namespace kolvash {
 
-void buildLevelHud(CoreControllerFruit& hub, Object& root);
+Object& buildLevelHud(CoreControllerFruit& hub, Object& root);
 
 }  // namespace kolvash

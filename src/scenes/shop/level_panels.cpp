@@ -65,17 +65,28 @@ void addLevelGift(MainClassCore& shell, Object& body) {
 
 }  // namespace
 
-void buildPausePanel(CoreControllerFruit& hub, Object& root) {
+void buildPausePanel(CoreControllerFruit& hub, Object& root, Object& hud) {
   MainClassCore& shell = *hub.mainRef;
   kit::Panel& panel = kit::addPanel(root, "pausePanel", textOf(root, "paused"),
                                     {.size = {600, 390}, .layer = layers::LevelPanel});
-  const auto resume = [&shell] { shell.resumeGame(); };
+  const auto pause = [&shell, &panel] {
+    shell.pauseGame();
+    shell.openInternalPanel(panel.object());
+  };
+  const auto resume = [&shell, &panel] {
+    shell.resumeGame();
+    shell.closeInternalPanel(panel.object());
+  };
+  const kit::RoundButton button =
+      kit::addRoundButton(hud, "btnPause", "icon/pause", {-592, 312}, kit::Tone::Turquoise, pause);
+  button.object.layer = layers::LevelPanel;
+  kit::pressOnBack(button.button);
+
   panel.closeButton->onClick = resume;
   addLabel(*panel.body, "level", levelTitle(hub), {0, 96}, kit::headingText());
   kit::addButton(*panel.body, "btnResume", textOf(root, "resume"), {0, 10},
                  {.size = {460, 88}, .icon = "icon/play"}, resume);
   addWaysOut(shell, *panel.body, -94, kit::Tone::Lapis, [&shell] { shell.restartBtn(); });
-  shell.pausePanel = panel.object();
 }
 
 void buildFinishPanel(CoreControllerFruit& hub, Object& root, Button::Action retry) {

@@ -6,7 +6,8 @@
 
 namespace kolvash {
 
-void buildPausePanel(CoreControllerFruit& hub, Object& root);
+/// Its button goes on `hud`.
+void buildPausePanel(CoreControllerFruit& hub, Object& root, Object& hud);
 /// The fifth-level gift hangs at its left; the same place at its right is for the gift button.
 void buildFinishPanel(CoreControllerFruit& hub, Object& root, Button::Action retry);
 

@@ -9,39 +9,15 @@
 namespace kolvash {
 namespace {
 
-using Places = std::vector<Vec2>;
-/// How the lines lie to one another, for one, two and three lines. Only the proportions count.
-struct Layout {
-  std::vector<Places> street;
-  std::vector<Places> counter;
-};
-
-const Places& placesOf(StationKind kind, BubbleView view, std::size_t lines) {
-  static const Places alone{{0, 0}};
-  // By station kind.
-  static const Layout layouts[] = {
-      {{alone, {{-0.39f, 1.03f}, {-0.39f, -1.69f}}}, {alone, {{0, 1.57f}, {0, -1.12f}}}},
-      {{alone, {{-1.6f, 3.58f}, {0.9f, 3.58f}}, {{-1.6f, 4.77f}, {0.9f, 4.77f}, {-0.32f, 2.25f}}},
-       {alone, {{0.72f, 3.55f}, {-1, 3.55f}}, {{0.72f, 4.68f}, {-1, 4.68f}, {-0.17f, 2.1f}}}},
-      {{alone, {{-0.75f, 0}, {0.22f, 0}}}, {alone, {{-0.2f, 2.35f}, {-0.2f, 1.35f}}}},
-      {{alone, {{-0.75f, -0.23f}, {0.22f, -0.23f}}, {{-0.75f, 0.1f}, {0.25f, 0.1f}, {-0.22f, -0.8f}}},
-       {alone, {{-0.2f, 2.08f}, {-0.2f, 0.93f}}, {{-0.2f, 2.28f}, {-0.2f, 1.61f}, {-0.2f, 0.88f}}}},
-      {{alone, {{-0.25f, 0.12f}, {-0.25f, -0.8f}}}, {alone, {{-0.25f, 0.4f}, {-0.25f, -1.2f}}}},
-      {{alone, {{-0.65f, 1.43f}, {0.24f, 1.43f}}}, {alone, {{-0.75f, 2.3f}, {0.4f, 2.3f}}}},
-  };
-  const Layout& layout = layouts[static_cast<int>(kind)];
-  return (view == BubbleView::Street ? layout.street : layout.counter).at(lines - 1);
-}
-
 /// The place of each line. Of three packaged goods, the wide ones fill the places from the first and the
 /// others from the last.
-std::vector<int> slotsOf(StationKind kind, const std::vector<OrdersData>& orders) {
-  constexpr std::array first{3, 7, 12, 15};
+std::vector<int> ChangeOrderQueue(StationKind kind, const std::vector<OrdersData>& orders) {
+  constexpr std::array wide{3, 7, 12, 15};
   const bool dealt = kind == StationKind::Packaged && orders.size() == 3;
   std::vector<int> slots;
   int front = 0, back = 2;
   for (const OrdersData& line : orders) {
-    slots.push_back(!dealt || std::ranges::count(first, line.order) > 0 ? front++ : back--);
+    slots.push_back(!dealt || std::ranges::count(wide, line.order) > 0 ? front++ : back--);
   }
   return slots;
 }
@@ -93,7 +69,7 @@ struct LinePainter {
   }
 
   Vec2 bunch() const {
-    Object& bundle = line.addChild("bundle");
+    Object& bundle = line.addChild("bundle", {0, stacked() ? 0.f : 5});
     addImage(bundle, "newspaper", "shop/newspaper", {0, -4});
     picture(bundle, "back");
     picture(bundle, "front");
@@ -103,14 +79,14 @@ struct LinePainter {
     bundle.rotation = 88 * side;
     if (lineCount == 3) bundle.setScale(0.88f);
     bundle.position.x = -42 * side;
-    return {196, lineCount == 3 ? 58.f : 84.f};
+    return {196, lineCount == 3 ? 58.f : 76.f};
   }
 
   Vec2 shoe() const {
     if (view == BubbleView::Street) return plain("whole", {124, 80});
     picture(line, "whole", {-34, 0});
     Object& size = addImage(line, "size", fmt::format("station/size/{}", value), {64, 0}).object();
-    addLabel(size, "number", std::to_string(product.sizes.at(value - 1)), {0, 2}, kit::outlinedText(28));
+    addLabel(size, "number", std::to_string(product.sizes.at(value - 1)), {0, 2}, kit::bodyText(30));
     return {196, 84};
   }
 
@@ -127,49 +103,55 @@ struct LinePainter {
   }
 };
 
-Vec2 larger(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-Vec2 smaller(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
-Vec2 stretched(Vec2 v, Vec2 factors) { return {v.x * factors.x, v.y * factors.y}; }
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
-/// The smallest factors on `places` that keep cells of this size apart, along the rows and between them.
-Vec2 spreadFor(const Places& places, Vec2 cell) {
-  Vec2 spread;
-  for (std::size_t a = 0; a < places.size(); ++a) {
+/// The largest scale at which cells of this size around `centres` stay in the room and clear of each other.
+float largestFit(Vec2 cell, const std::vector<Vec2>& centres, Vec2 room) {
+  float scale = 1.4f;
+  for (std::size_t a = 0; a < centres.size(); ++a) {
+    scale = std::min({scale, (room.x - 2 * std::abs(centres[a].x)) / cell.x,
+                      (room.y - 2 * std::abs(centres[a].y)) / cell.y});
     for (std::size_t b = 0; b < a; ++b) {
-      const Vec2 gap = places[a] - places[b];
-      spread =
-          larger(spread, gap.y == 0 ? Vec2{cell.x / std::abs(gap.x), 0} : Vec2{0, cell.y / std::abs(gap.y)});
+      const Vec2 gap = centres[a] - centres[b];
+      scale = std::min(scale, std::max(std::abs(gap.x) / cell.x, std::abs(gap.y) / cell.y));
     }
   }
-  return spread;
+  return scale;
 }
 
 }  // namespace
 
-std::vector<Object*> createOrder(Object& parent, Vec2 room, BubbleView view, const StationInfo& station,
-                                 const std::vector<OrdersData>& orders) {
-  Object& bubble = parent.addChild("order");
-  std::vector<Object*> lines;
+OrderPrefabs createOrder(Object& parent, Vec2 room, BubbleView view, const StationInfo& station,
+                         const std::vector<OrdersData>& orders) {
+  const BubbleLayout& layout = bubbleLayout(station.kind, view);
+  const auto& [bubbleScale, places, lineScale] = layout.lines.at(orders.size() - 1);
+  Object& space = parent.addChild("space", times(layout.middle, layout.unit) * -1);
+  space.scale = layout.unit / worldUnit;
+  Object& bubble = space.addChild("order", layout.position * worldUnit).setScale(bubbleScale);
+
+  OrderPrefabs order;
+  const std::vector<int> slots = ChangeOrderQueue(station.kind, orders);
+  std::vector<Object*> goods;
+  std::vector<Vec2> centres;
   Vec2 cell;
-  for (const OrdersData& order : orders) {
-    const int index = static_cast<int>(lines.size());
-    lines.push_back(&bubble.addChild("order" + std::to_string(index + 1)));
-    const LinePainter painter{*lines.back(), station.products[order.order], order.orderValue, index, view,
+  for (int index = 0; index < std::ssize(orders); ++index) {
+    const OrdersData& wanted = orders[index];
+    const Vec2 place = places[slots[index]];
+    Object& line =
+        bubble.addChild("order" + std::to_string(index + 1), place * worldUnit).setScale(lineScale);
+    if (index < 2) (index == 0 ? order.order1 : order.order2) = line;
+    goods.push_back(&line.addChild("goods"));
+    centres.push_back(times(layout.position + place * bubbleScale - layout.middle, layout.unit));
+    const LinePainter painter{*goods.back(), station.products[wanted.order], wanted.orderValue, index, view,
                               orders.size()};
-    cell = larger(cell, painter.paint(station.kind, order.order));
+    const Vec2 needed = painter.paint(station.kind, wanted.order);
+    cell = {std::max(cell.x, needed.x), std::max(cell.y, needed.y)};
   }
 
-  const Places& places = placesOf(station.kind, view, orders.size());
-  const Vec2 spread = spreadFor(places, cell);
-  Rect span{places[0], places[0]};
-  for (const Vec2 place : places) span = {smaller(span.min, place), larger(span.max, place)};
-  const std::vector<int> slots = slotsOf(station.kind, orders);
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    lines[index]->position = stretched(places[slots[index]] - span.centre(), spread);
-  }
-  const Vec2 needed = stretched(span.size(), spread) + cell;
-  bubble.setScale(std::min({room.x / needed.x, room.y / needed.y, 1.4f}));
-  return lines;
+  // The pictures are sized against their parents' scales, so that they are as large as they can be, and true.
+  const float size = largestFit(cell, centres, room) / (bubbleScale * lineScale);
+  for (Object* pictures : goods) pictures->scale = {size / space.scale.x, size / space.scale.y};
+  return order;
 }
 
 }  // namespace kolvash

@@ -3,17 +3,14 @@
 
 #include <vector>
 
-#include "engine/object.h"
-#include "shell/catalog.h"
+#include "level/customer_prefab.h"
+#include "scenes/shop/bubble_layouts.h"
 #include "shell/level_table.h"
 
 namespace kolvash {
 
-enum class BubbleView { Street, Counter };
-
-/// Fills an area of `room` around `parent` with the order, at the products' present upgrade levels, and
-/// returns the object of each line.
-std::vector<Object*> createOrder(Object& parent, Vec2 room, BubbleView view, const StationInfo& station,
-                                 const std::vector<OrdersData>& orders);
+/// Fills an area of `room` around `parent` with the order, at the products' present upgrade levels.
+OrderPrefabs createOrder(Object& parent, Vec2 room, BubbleView view, const StationInfo& station,
+                         const std::vector<OrdersData>& orders);
 
 }  // namespace kolvash

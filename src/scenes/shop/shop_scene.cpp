@@ -8,6 +8,7 @@
 #include "level/incom_manager_core.h"
 #include "level/main_class_core.h"
 #include "level/time_manager.h"
+#include "progression/finish_gift.h"
 #include "scenes/lives/lives.h"
 #include "scenes/powerups/chocolate_panel.h"
 #include "scenes/prelevel/interior_places.h"
@@ -118,7 +119,7 @@ void buildShopScene(Object& root, int shopIndex) {
     hub.panelCustomer[station]->order = 10;
   }
   wireCustomerViews(hub, shop);
-  buildLevelHud(hub, root);
+  Object& hud = buildLevelHud(hub, root);
   buildStations(hub, root, front);
   buildChocolatePanel(hub, root);
 
@@ -126,9 +127,10 @@ void buildShopScene(Object& root, int shopIndex) {
   UIController& ui = buildUiController(root);
   CoreLifeManager& lives = buildLevelLives(root, ui, *hub.gotoSence, shop.scene.name);
   hub.lifeController = lives.lifeController;
-  buildPausePanel(hub, root);
+  buildPausePanel(hub, root, hud);
   buildFinishPanel(hub, root, [&lives] { lives.btnReload(); });
   hub.mainRef->finishGift = buildFinishGift(root, ui, hub.mainRef->finishPanel->at("body"), {474, 0});
+  hub.mainRef->videoAdsController = hub.mainRef->finishGift->videoAdsController;
 }
 
 }  // namespace kolvash

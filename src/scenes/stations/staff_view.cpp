@@ -121,7 +121,7 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
                 mopRoute(front, chosen.cleanStepTime, hub.shopIndex == 0));
   assistant.btnClean = addErrandButton(root, "btnClean", "icon/mop", cornerButton, kit::Tone::Turquoise,
                                        chosen, [&assistant] { assistant.clean(); });
-  hub.mainRef->hiddenAtFinish.push_back(&assistant.btnClean->object());
+  hub.mainRef->panelDontDeactives.push_back(&assistant.btnClean->object());
 
   const std::vector<float>& time = chosen.fullStepTime;
   Route refill(counterRest);
@@ -147,7 +147,7 @@ void addPowerups(CoreControllerFruit& hub, Object& root) {
                                    i == 0 ? refillButton : cornerButton, kit::Tone::Saffron,
                                    assistant.assistant, [&assistant] { assistant.assistantFast(); });
     powerups.FastAssistantButtons[i] = fast;
-    hub.mainRef->hiddenAtFinish.push_back(&fast.object());
+    hub.mainRef->panelDontDeactives.push_back(&fast.object());
   }
 }
 
