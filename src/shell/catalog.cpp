@@ -98,15 +98,6 @@ const ShopInfo& Catalog::shopOfLevel(int level) const {
   return shops_[(std::clamp(level, 1, lastLevel) - 1) / levelsPerShop];
 }
 
-const ShopInfo& Catalog::shopOfScene(int buildIndex) const {
-  for (const ShopInfo& shop : shops_) {
-    if (shop.scene.buildIndex == buildIndex || scenes::preLevel[shop.index].buildIndex == buildIndex) {
-      return shop;
-    }
-  }
-  throw Fault("scene " + std::to_string(buildIndex) + " belongs to no shop");
-}
-
 const StationInfo& Catalog::station(StationKind kind) const {
   const auto row = static_cast<std::size_t>(kind);
   return shops_[row / 2].stations[row % 2];

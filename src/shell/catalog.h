@@ -81,8 +81,6 @@ public:
   const std::array<ShopInfo, 3>& shops() const { return shops_; }
   /// A level outside 1..90 counts as the nearest one.
   const ShopInfo& shopOfLevel(int level) const;
-  /// By the build index of its shop scene or its pre-level scene; any other is a fault.
-  const ShopInfo& shopOfScene(int buildIndex) const;
   const StationInfo& station(StationKind kind) const;
   /// An unknown name is a fault.
   const Upgradable& named(std::string_view name) const;

@@ -174,6 +174,20 @@ TEST_F(Customers, FootprintsFillTheFloorUntilItIsMopped) {
   }
 }
 
+TEST_F(Customers, SayEachLineOnceAndThenSkipATurn) {
+  enter(2, {wants(0, {{hotdog}}, 150)});
+  AudioManager& sounds = *hub->audioManager[0];
+  std::vector<const Sound*> said;
+  for (int request = 0; request < 4; ++request) {
+    sounds.AssignAudioClip(3, eventEnum::general, {street(0).objDialog.get(), counter(0).objDialog.get()}, 0);
+    d.frames(2);
+    said.push_back(sounds.characterAudio->isPlaying() ? sounds.characterAudio->clip : nullptr);
+    d.wait(10);
+  }
+  EXPECT_TRUE(said[0] && said[1] && said[0] != said[1]);
+  EXPECT_TRUE(!said[2] && said[3]);
+}
+
 TEST_F(Customers, OnlyOneSpeaksAtATimeAndNoneWhenVoicesAreOff) {
   for (const int voices : {1, 0}) {
     d.store().setInt(keys::sfxCustomer, voices);

@@ -9,15 +9,15 @@
 namespace kolvash {
 namespace {
 
-/// The place of each line. Of three packaged goods, the wide ones fill the places from the first and the
+/// The place of each line. Of three packaged goods, certain products fill the places from the first and the
 /// others from the last.
 std::vector<int> ChangeOrderQueue(StationKind kind, const std::vector<OrdersData>& orders) {
-  constexpr std::array wide{3, 7, 12, 15};
+  constexpr std::array leading{3, 7, 12, 15};
   const bool dealt = kind == StationKind::Packaged && orders.size() == 3;
   std::vector<int> slots;
   int front = 0, back = 2;
   for (const OrdersData& line : orders) {
-    slots.push_back(!dealt || std::ranges::count(wide, line.order) > 0 ? front++ : back--);
+    slots.push_back(!dealt || std::ranges::count(leading, line.order) > 0 ? front++ : back--);
   }
   return slots;
 }
@@ -79,7 +79,7 @@ struct LinePainter {
     bundle.rotation = 88 * side;
     if (lineCount == 3) bundle.setScale(0.88f);
     bundle.position.x = -42 * side;
-    return {196, lineCount == 3 ? 58.f : 76.f};
+    return {196, lineCount == 3 ? 58.f : 81.f};
   }
 
   Vec2 shoe() const {
