@@ -77,6 +77,11 @@ void AssistantFruit::manageFastAssistantButtons(bool status) {
 
 void AssistantFruit::clean() { orderMop(false); }
 
+void AssistantFruit::cleanFast() {
+  log("cleanFast");
+  orderMop(true);
+}
+
 void AssistantFruit::CleanWithOutAchievement() { startMop(false); }
 
 void AssistantFruit::orderMop(bool fast) {
@@ -132,11 +137,19 @@ Routine AssistantFruit::fullShelfInternal(int index, bool fast) {
   if (!fast) assistantCharachter.root->hide();
   figure.root->show();
   figure.animator->play(stateAtPace(animationInFull, fast));
-  figure.play(clipAtPace("rah raftan-ba baste", fast));
-  co_await seconds(time[0] / pace(fast));
+  // A tap on an empty shelf frees the button, so a second refill can be ordered during this one.
+  const int number = ++refills_[index];
+  const auto act = [&](std::string_view clip, bool fromBehind = false) {
+    if (number == refills_[index]) figure.play(clipAtPace(clip, fast), fromBehind);
+  };
+  constexpr float pickUpTime = 0.1f;
+  co_await seconds(pickUpTime / pace(fast));
+
+  act("rah raftan-ba baste");
+  co_await seconds((time[0] - pickUpTime) / pace(fast));
 
   sound.play();
-  figure.play(clipAtPace("jens chidan", fast), true);
+  act("jens chidan", true);
   co_await seconds(time[1] / pace(fast));
 
   sound.stop();
@@ -145,11 +158,11 @@ Routine AssistantFruit::fullShelfInternal(int index, bool fast) {
     countDayTask(store(), DayEvent::FruitShopRefilled, facts);
   }
   coreControllerFruit.fruitPreparation->fullShelf(index);
-  figure.play(clipAtPace(walk, fast));
+  act(walk);
   co_await seconds(time[2] / pace(fast));
 
-  figure.animator->play(animationIdle);
-  figure.play(std::string(stand));
+  if (number == refills_[index]) figure.animator->play(animationIdle);
+  act(stand);
   manageAssistantButtons(true);
   assistantCharachter.root->show();
 }
@@ -161,8 +174,9 @@ void AssistantFruit::assistantFast() {
 }
 
 Routine AssistantFruit::ieAssistantFast() {
+  log("assistantFast");
   if (const auto station = coreControllerFruit.openStation()) startRefill(*station, true);
-  orderMop(true);
+  cleanFast();
   co_await seconds(3.8);
   for (const int station : {0, 1}) coreControllerFruit.fruitPreparation->fullShelf(station);
   manageFastAssistantButtons(true);

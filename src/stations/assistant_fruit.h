@@ -56,6 +56,7 @@ protected:
   void awake() override;
 
 private:
+  void cleanFast();
   void orderMop(bool fast);
   void startMop(bool fast);
   void startRefill(int index, bool fast);
@@ -66,6 +67,8 @@ private:
   Routine ieAssistantFast();
 
   RoutineHandle walk_;
+  /// The refills ordered so far; a counter's figure acts out only the latest.
+  PerStation<int> refills_{};
 };
 
 }  // namespace kolvash

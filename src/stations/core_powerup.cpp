@@ -1,5 +1,7 @@
 #include "stations/core_powerup.h"
 
+#include <fmt/core.h>
+
 #include "engine/button.h"
 #include "engine/game.h"
 #include "engine/label.h"
@@ -65,6 +67,11 @@ void Corepowerup::btnShokolat(int indexStore) {
   shokolatPowerup[indexStore]->initilize();
 }
 
-void Corepowerup::btnShokolatHelp(int indexStore) { cheerCustomer(indexStore); }
+void Corepowerup::btnShokolatHelp(int indexStore) {
+  const CustomerFruit& book = *coreController.customerFruit;
+  log(fmt::format(">>{}", indexStore));
+  log(fmt::format(">>{}", book.countCustomerIn[indexStore]));
+  if (cheerCustomer(indexStore)) log(fmt::format(">>>{}", book.currentCustomer(indexStore)));
+}
 
 }  // namespace kolvash

@@ -1,5 +1,7 @@
 #include "stations/fruit_package.h"
 
+#include <fmt/core.h>
+
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/game.h"
@@ -42,8 +44,15 @@ void FruitPackage::showState() {
 void FruitPackage::goodsArrived() {
   pack = true;
   showState();
+  if (kind() == StationKind::Clothes) {
+    log("index scene 7 Poshak");
+    log("Pack Veg  True");
+  }
   if (help().inLvl1() && kind() == StationKind::Protein) help().nextStepLvl1();
-  if (help().inLvl41()) help().nextStepLvl41();
+  if (help().inLvl41()) {
+    if (kind() == StationKind::Vegetables) log("  zamani k b zir dastgah press ya nakhpich miravad");
+    help().nextStepLvl41();
+  }
 }
 
 void FruitPackage::viewChanged() {
@@ -58,6 +67,7 @@ void FruitPackage::viewChanged() {
 Routine FruitPackage::ieActive(float delay) {
   co_await seconds(delay);
   justOpened_ = false;
+  log(kind() == StationKind::Packaged ? "Enable Collider With Weight" : "Collider Enabled");
   showState();
 }
 
@@ -83,14 +93,28 @@ void FruitPackage::deliver() {
   if (isDelivering || !holdsGoods()) return;
   if (help().inLvl1()) help().nextStepLvl1();
   if (help().inLvl61() && kind() == StationKind::Clothes) help().nextStepLvl61();
+  logTap();
   pack ? startRun() : handOver();
+}
+
+void FruitPackage::logTap() const {
+  using enum StationKind;
+  if (kind() == Protein) log(fmt::format("pack > {}", pack));
+  if (kind() == Fruit || kind() == Shoes) log(fmt::format("deliver>{}", pack));
+  if (kind() == Clothes) log(fmt::format("deliverLebas>{}", pack));
+  if (pack && kind() == Packaged) log("Packaging Vegtable");
+  if (pack && sellsVariants(kind())) log(fmt::format("count Order: {}", hub().customerFruit->countOrderStore(indexStore)));
+  if (!pack && kind() == Shoes) log(fmt::format("indexOrderPack>{}  colorOrSizePack>{}", indexOrderPack, colorOrSizePack));
 }
 
 void FruitPackage::startRun() {
   isDelivering = true;
   showState();
   if (help().inLvl41()) help().DeactiveBox(false);
-  if (help().tahvilAutoHelpDue()) startRoutine(help().showHelpTahvilAuto());
+  if (help().tahvilAutoHelpDue()) {
+log("Tahvil Auto Help Called");
+startRoutine(help().showHelpTahvilAuto());
+}
 
   const int time = info().machine.value(store());
   run_ = startRoutine(kind() == StationKind::Vegetables ? ieNakhpich(time) : iePackage(time));
@@ -110,13 +134,15 @@ void FruitPackage::handOver() {
     if (!holdsGoods() && book.allDeliverOrder()) {
       if (kind() == StationKind::Fruit) countDayTask(store(), book.dailyAchiv, DayEvent::FruitCustomerDone);
       if (help().inLvl61()) help().nextStepLvl61();
+      if (kind() == StationKind::Shoes) log("exit customer");
       book.creditCustomer(indexStore);
     }
   }
   if (help().inLvl41()) help().nextStepLvl41();
+  if (!holdsGoods()) return;
+  declined.raise();
   // In the hypermarket this also brings the trash help, without which there is no way to empty the machine.
-  if (holdsGoods() && !goodsWanted() && hub().isOpen(indexStore))
-    fruitPreparation.weightScript[indexStore]->refuse();
+  if (!goodsWanted() && hub().isOpen(indexStore)) fruitPreparation.weightScript[indexStore]->refuse(bed);
 }
 
 Routine FruitPackage::iePackage(int delay) {
@@ -131,9 +157,9 @@ Routine FruitPackage::iePackage(int delay) {
     co_await seconds(stroke);
     anim->play("Mangeneup");
   } else {
-    anim->play("PressDown");
+    anim->play(hub().inFruitShop() ? "press" : "PressDown");
     co_await seconds(delay);
-    anim->play("PressUp");
+    anim->play(hub().inFruitShop() ? "pressup" : "PressUp");
   }
   tool(Tool::MachineEnd, indexStore).play();
   if (help().inLvl1()) help().nextStepLvl1();

@@ -1,8 +1,7 @@
 // A station's packaging machine: the first tap runs it, the second hands the package to the customer.
 #pragma once
 
-#include <string>
-
+#include "engine/signal.h"
 #include "stations/station_part.h"
 
 namespace kolvash {
@@ -34,6 +33,12 @@ public:
   /// On only while a tap is expected.
   Ref<Collider> collider;
 
+  // Both are raised while the goods still lie in it.
+  Signal<> handedOver;
+  Signal<> thrownAway;
+  /// Raised when a package has been offered and nobody has taken it.
+  Signal<> declined;
+
   State state() const;
   bool holdsGoods() const { return indexOrderPack != -1 || weghitOrderPack > 0; }
   /// The weight, size or colour that an order line must have.
@@ -51,6 +56,7 @@ protected:
 
 private:
   void deliver();
+  void logTap() const;
   void startRun();
   void handOver();
   Routine iePackage(int delay);

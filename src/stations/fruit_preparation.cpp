@@ -1,5 +1,7 @@
 #include "stations/fruit_preparation.h"
 
+#include <fmt/core.h>
+
 #include "progression/day_tasks.h"
 #include "stations/fruit_package.h"
 #include "stations/fruit_weight.h"
@@ -25,20 +27,38 @@ void FruitPreparation::viewChanged(int station) {
 void FruitPreparation::trash(int station) {
   const FruitPackage& package = *packageScript[station];
   const bool running = timerScript[station]->timing;
-  const bool unwantedPackage = package.holdsGoods() && !running && !package.goodsWanted();
-  if (packsWholeOrders(kind(station)) || unwantedPackage) {
-    deliverOrder(station);
-  } else if (deskHoldsGoods(station)) {
+  const bool wanted = package.holdsGoods() && package.goodsWanted();
+  const bool clothes = kind(station) == StationKind::Clothes;
+  if (clothes) {
+    log(fmt::format("{0}??{1}trash>{2}//{3}//{1}", package.indexOrderPack, package.value(), wanted, running));
+    log(fmt::format("colorOrSizeOrderNow[1]>{}", colorOrSizeOrderNow[station]));
+  }
+  if (package.holdsGoods() && (packsWholeOrders(kind(station)) || (!wanted && !running))) {
+    trashPackage(station);
+  } else if (deskHoldsGoods(station) || packsWholeOrders(kind(station))) {
+    if (clothes) log("sefarsh roy tarzoo ba sefaresh moshtary yeki hast ");
+    weightScript[station]->thrownAway.raise();
     clearDesk(station);
   } else if (running) {
     return;
   } else {
-    deliverOrder(station);
+    if (station == 0 && !coreController.inHypermarket()) log("bayad zir dastgah press hazf shavad");
+    trashPackage(station);
   }
   countDayTask(store(), DayEvent::Trash);
 }
 
+void FruitPreparation::trashPackage(int station) {
+  packageScript[station]->thrownAway.raise();
+  emptyMachine(station);
+}
+
 void FruitPreparation::deliverOrder(int station) {
+  packageScript[station]->handedOver.raise();
+  emptyMachine(station);
+}
+
+void FruitPreparation::emptyMachine(int station) {
   packageScript[station]->clear();
   if (packsWholeOrders(kind(station))) clearDesk(station);
   manageShelves(station, true);

@@ -65,6 +65,8 @@ public:
   void stopFlights(int station);
 
 private:
+  void trashPackage(int station);
+  void emptyMachine(int station);
   void clearDesk(int station);
 };
 

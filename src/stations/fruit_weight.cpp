@@ -1,5 +1,7 @@
 #include "stations/fruit_weight.h"
 
+#include <fmt/core.h>
+
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "engine/game.h"
@@ -30,9 +32,15 @@ void FruitWeight::goodsLanded() {
   redraw();
   touched.raise();
 
-  if (help().inLvl1()) help().nextStepLvl1();
+  if (help().inLvl1()) {
+    if (kind() == StationKind::Protein) log("Hot Dog  Help Called");
+    help().nextStepLvl1();
+  }
   if (help().inLvl3() && kind() == StationKind::Protein) help().nextStepLvl3();
-  if (help().inLvl41()) help().nextStepLvl41();
+  if (help().inLvl41()) {
+ log(" Baray residan az shelf b miz");
+ help().nextStepLvl41();
+}
   if (help().inLvl61() && kind() == StationKind::Clothes) help().nextStepLvl61();
 }
 
@@ -55,7 +63,7 @@ bool FruitWeight::packageBusy() const { return fruitPreparation.packageScript[in
 void FruitWeight::checkLine(int value) {
   FruitPreparation& slot = fruitPreparation;
   if (packageBusy()) return;
-  if (!hub().customerFruit->checkOrder(indexStore, slot.indexOrderNow[indexStore], value)) return refuse();
+  if (!hub().customerFruit->checkOrder(indexStore, slot.indexOrderNow[indexStore], value)) return refuse(initPos);
 
   FruitPackage& package = *slot.packageScript[indexStore];
   package.indexOrderPack = slot.indexOrderNow[indexStore];
@@ -69,7 +77,7 @@ void FruitWeight::checkLine(int value) {
 bool FruitWeight::checkList() {
   if (!fruitPreparation.deskHoldsGoods(indexStore) || wrapping) return false;
   if (!hub().customerFruit->checkOrder(indexStore, fruitPreparation.listIndexOrderNow)) {
-    refuse();
+    refuse(initPos);
     return false;
   }
   // A unit that landed later would switch the button on again over goods that have left.
@@ -116,6 +124,9 @@ void FruitWeight::checkPoshak() {
     if (help().inLvl61()) help().nextStepLvl61();
     return checkLine(fruitPreparation.colorOrSizeOrderNow[indexStore]);
   }
+  const FruitPreparation& slot = fruitPreparation;
+  log(fmt::format("Start Animation>>> {}{}{}{}", info().products.at(slot.indexOrderNow[indexStore]).name,
+                  slot.levelOrderNow[indexStore] - 1, slot.colorOrSizeOrderNow[indexStore] - 1, stepPoshak));
   ++stepPoshak;
   redraw();
   touched.raise();
@@ -136,6 +147,8 @@ bool FruitWeight::needsWork() const {
   if (!takesCleaver(fruitPreparation.indexOrderNow[indexStore])) return stepChop < workSteps;
   return fruitPreparation.volumeWeightNow[indexStore] == wholeUnits;
 }
+
+bool FruitWeight::readyToCheck() const { return landed > 0 && !needsWork() && !wrapping && !packageBusy(); }
 
 void FruitWeight::chop() {
   ++stepChop;
@@ -173,7 +186,7 @@ Routine FruitWeight::tapToCutIE() {
 
 void FruitWeight::cutSprite() {
   if (help().inLvl3()) {
-    if (!satorDetectEnter->isInCenter) return showWrong();
+    if (!satorDetectEnter->isInCenter) return showWrong(initPos);
     help().nextStepLvl3();
   }
   fruitPreparation.volumeWeightNow[indexStore] = satorDetectEnter->units();
@@ -181,12 +194,14 @@ void FruitWeight::cutSprite() {
   touched.raise();
 }
 
-void FruitWeight::refuse() {
-  showWrong();
+void FruitWeight::refuse(Vec2 place) {
+  showWrong(place);
+  refused.raise();
   if (hub().inHypermarket()) startRoutine(help().showHelpTrash());
 }
 
-void FruitWeight::showWrong() {
+void FruitWeight::showWrong(Vec2 place) {
+  objWrong->position = place;
   wrongMark_.stop();
   wrongMark_ = startRoutine(ieWrong());
 }

@@ -51,6 +51,10 @@ public:
   bool wrapping = false;
   /// Raised when goods land, and at every cut, chop and fold.
   Signal<> touched;
+  /// Raised just before the trash takes the goods.
+  Signal<> thrownAway;
+  /// Raised when the wrong mark tells that goods are not wanted.
+  Signal<> refused;
 
   // The action button's operations.
   void check();
@@ -62,13 +66,15 @@ public:
 
   /// The next press cuts, chops or folds, rather than checks.
   bool needsWork() const;
+  /// The next press checks the goods.
+  bool readyToCheck() const;
   void goodsLanded();
   /// Stops all work and shows an empty desk.
   void clear();
   /// Counts the scale's readout from one weight to another, in grams.
   void weigh(int start, int end);
-  /// The goods are not wanted.
-  void refuse();
+  /// The goods at this place on the stage are not wanted.
+  void refuse(Vec2 place);
 
 private:
   bool packageBusy() const;
@@ -78,7 +84,7 @@ private:
   void sendToMachine();
   void chop();
   void cutSprite();
-  void showWrong();
+  void showWrong(Vec2 place);
 
   Routine tapToCutIE();
   Routine tapToChopIE();

@@ -1,5 +1,7 @@
 #include "stations/shelf.h"
 
+#include <fmt/core.h>
+
 #include "engine/button.h"
 #include "level/audio_manager.h"
 #include "shell/keys.h"
@@ -90,6 +92,7 @@ void FruitShelf::tapToWeight() {
 
 void FruitShelf::tap() {
   if (refusesAsEmpty() || fruitPreparation.volumeWeightNow[indexStore] >= FruitWeight::longestList) return;
+  log(fmt::format("Product Level : {}", level));
   addToList(indexStore);
   helpIfEmptied();
 }
@@ -113,6 +116,12 @@ bool VegetablesShelf::checkInOrder() const {
   return std::ranges::count(fruitPreparation.listIndexOrderNow, index) == 0;
 }
 
+void KafshShelf::firstFill() {
+  log(fmt::format("Max Valume : {}", capacity));
+  log(fmt::format("name<{}>: LeveL: {} Income: {} maxVolume>{}", item().name, level, income, capacity));
+  fullShelf();
+}
+
 void KafshShelf::fullShelf() {
   maxVolumeSize.fill(capacity / 3);
   offersSizes = false;
@@ -121,11 +130,16 @@ void KafshShelf::fullShelf() {
 
 void KafshShelf::select() {
   if (fruitPreparation.deskHoldsGoods(indexStore)) return;
-  for (Shelf* other : fruitPreparation.shelf[indexStore]) static_cast<KafshShelf*>(other)->unSelect();
+  DeActiveAllSelectSizeButtons();
   if (help().inLvl61()) help().nextStepLvl61();
+  log(fmt::format("select{}", index));
   tool(Tool::Shelf).play();
   offersSizes = true;
   changed.raise();
+}
+
+void KafshShelf::DeActiveAllSelectSizeButtons() {
+  for (Shelf* each : fruitPreparation.shelf[indexStore]) static_cast<KafshShelf*>(each)->unSelect();
 }
 
 void KafshShelf::unSelect() {
@@ -136,6 +150,8 @@ void KafshShelf::SelectSize(int size) {
   if (!canTake(size)) return;
   if (help().inLvl61()) help().nextStepLvl61();
   take(size);
+  log(fmt::format("selec size: {} index>{} Count:{}", size, index, maxVolumeSize[size - 1]));
+  if (std::ranges::max(maxVolumeSize) == 0) log("Deactive Kafsh");
 }
 
 void KafshShelf::SelectColor(int color) {

@@ -1,6 +1,7 @@
 // The place of one product on a station's shelves: its stock, and the taps that send goods to the desk.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
   /// Reads the store and fills the shelf. Its views are built to suit, so this comes first.
   void setUp();
   virtual void fullShelf() = 0;
+  /// The product, or one of its sizes or colours, has run out.
+  virtual bool needsRefill() const = 0;
   /// One of its units has stopped flying.
   virtual void flightEnded() {}
 
@@ -57,6 +60,7 @@ public:
   /// A refill restores the stock at once, and shows it unit by unit.
   int unitsShown() const { return std::min(maxVolume, unitsPlaced_); }
   void fullShelf() override;
+  bool needsRefill() const override { return maxVolume == 0; }
   void tapToWeight();
   void tap();
   void tapProtein();
@@ -105,6 +109,7 @@ public:
   std::array<Vec2, 3> colourPlaces;
 
   void fullShelf() override;
+  bool needsRefill() const override { return std::ranges::min(maxVolumeSize) == 0; }
   void select();
   void SelectSize(int size);
   void SelectColor(int color);
@@ -112,7 +117,8 @@ public:
   void flightEnded() override { unSelect(); }
 
 private:
-  void firstFill() override { fullShelf(); }
+  void firstFill() override;
+  void DeActiveAllSelectSizeButtons();
   bool canTake(int colorOrSize) const;
   void take(int colorOrSize);
 };

@@ -125,6 +125,7 @@ TEST_F(Desks, TheSecondLineIsFoldedWhileTheFirstIsPressed) {
     EXPECT_THAT(onDesk(), ElementsAre("goods/tishert/3/fold" + std::to_string(std::min(fold, 5)) + "/1"));
   }
   EXPECT_FALSE(visible("wrong"));
+  EXPECT_FALSE(visible("desk/ready")) << "the machine is busy";
   waitFor(State::Done);
   tap("machine");
   EXPECT_EQ(book->countCustomerDone, 0);
@@ -149,6 +150,7 @@ TEST_F(Desks, TrashTakesAnUnwantedPackageBeforeTheDeskAndAWantedOneAfterIt) {
       d.waitUntil([&] { return book->currentCustomer(0) == 1 && book->canServe(0); });
       tap("machine");
       EXPECT_TRUE(visible("wrong"));
+      EXPECT_EQ(d.object(path("wrong")).position, machine().bed);
     }
     tap("btnTrash");
     EXPECT_EQ(visible("package"), !customerLeaves);

@@ -1,5 +1,6 @@
 // What holds at all six stations.
 #include "drive/bot.h"
+#include "engine/hit_area.h"
 #include "engine/random.h"
 #include "progression/powerup_table.h"
 #include "stations/at_station.h"
@@ -56,6 +57,33 @@ TEST_P(EveryStation, ServesACustomerWithTwoTapsOnTheMachine) {
   EXPECT_FALSE(visible("package"));
   EXPECT_FALSE(canTap("machine"));
   EXPECT_TRUE(canTap("shelves/" + recipe.wrongTaps[0]));
+}
+
+TEST_P(EveryStation, MarksWhatToTapNextWithABadgeThatTakesTheTap) {
+  stand(recipe);
+  const auto tapTheOnly = [&](std::string_view expected) {
+    for (const std::string_view badge : {"desk/work", "desk/ready", "machine/start", "machine/done"})
+      EXPECT_EQ(visible(badge), badge == expected) << badge << " in place of " << expected;
+    d.tap(d.object(path(expected)).worldPosition() + Vec2{26, 0});
+  };
+  take(recipe.shelfTaps);
+  for (int i = 0; i < recipe.deskTaps; ++i) tapTheOnly("desk/work");
+  tapTheOnly("desk/ready");
+  waitFor(State::Loaded);
+  tapTheOnly("machine/start");
+  waitFor(State::Done);
+  tapTheOnly("machine/done");
+  EXPECT_EQ(book->countCustomerDone, 1);
+  EXPECT_THAT(pictures(path("packageToss")), Contains(EndsWith("/closed")));
+}
+
+TEST_P(EveryStation, HasNoTapTargetTooSmallForAFinger) {
+  stand(recipe);
+  take({recipe.shelfTaps[0]});
+  for (const TapTarget& target : d.targets()) {
+    const Vec2 size = target.object->get<HitArea>()->worldArea().size();
+    EXPECT_GT(std::min(size.x, size.y), 63.9f) << target.object->path();
+  }
 }
 
 TEST_P(EveryStation, RefusesWrongGoodsAndCountsOnlyTheTrashButtonAsTrash) {

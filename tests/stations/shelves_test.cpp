@@ -1,4 +1,5 @@
 // Stock, refills, and where the shelves lie.
+#include "engine/animator.h"
 #include "stations/at_station.h"
 
 namespace kolvash {
@@ -25,6 +26,7 @@ TEST_F(Shelves, AnEmptyShelfRefusesTapsUntilTheAssistantHasRefilledIt) {
     tap("btnTrash");
     EXPECT_EQ(stock("chips"), left);
     EXPECT_EQ(stock("chips", "mirror"), left);
+    EXPECT_EQ(visible("btnFullShelf/alert"), left == 0);
   }
   take({"chips"});
   EXPECT_TRUE(onDesk().empty());
@@ -39,8 +41,26 @@ TEST_F(Shelves, AnEmptyShelfRefusesTapsUntilTheAssistantHasRefilledIt) {
   EXPECT_TRUE(d.canTap("btnClean"));
   open();
   EXPECT_EQ(stock("chips"), 4);
+  EXPECT_FALSE(visible("btnFullShelf/alert"));
   for (const std::string& key : {keys::mainAchv(12), keys::mainAchv(23), keys::dayTask(1)})
     EXPECT_EQ(d.store().getInt(key), 1) << key;
+}
+
+TEST_F(Shelves, ATapOnAnEmptyShelfLetsASecondRefillTakeOverTheAssistant) {
+  stand(recipeOf(Fruit));
+  while (stock("kiwi") > 0) {
+    tap("shelves/kiwi");
+    tap("btnTrash");
+  }
+  tap("btnFullShelf");
+  d.wait(1.5);
+  tap("shelves/kiwi");
+  tap("btnFullShelf");
+  d.waitUntil([&] { return canTap("btnFullShelf"); }, 6);
+  const Animator& route = d.find<Animator>(path("assistant"));
+  EXPECT_EQ(route.current(), "assistantFull") << "the first errand's end must not send him home";
+  d.wait(2);
+  EXPECT_EQ(route.current(), "assistantIdle");
 }
 
 TEST_F(Shelves, AUnitTakenDuringARefillStaysTaken) {

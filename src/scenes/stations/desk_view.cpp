@@ -1,55 +1,27 @@
-// A station's desk with its tools, the goods that lie on it and those that fly to it.
+// A station's desk, the goods that lie on it and those that fly to it.
 #include <fmt/core.h>
 
-#include "engine/skeleton.h"
 #include "scenes/kit/kit.h"
 #include "scenes/stations/station_look.h"
-#include "stations/cut_move.h"
 #include "stations/fruit_weight.h"
 #include "stations/move_fruit.h"
 
 namespace kolvash::stations {
 namespace {
 
-/// A piece under the cleaver is mirrored, so that the part to keep lies right of the cut.
-constexpr Vec2 cleaverScale{-1.9f, 1.7f};
-constexpr float quarterWidth = 47;
-constexpr float centreZoneWidth = 52;
-
-std::vector<Piece> proteinOnBoard(const FruitWeight& desk) {
-  const FruitPreparation& slot = desk.fruitPreparation;
-  const int product = slot.indexOrderNow[0], level = slot.levelOrderNow[0], units = slot.volumeWeightNow[0];
-  const Upgradable& item = desk.info().products[product];
-  std::vector<Piece> pieces;
-  if (FruitWeight::takesCleaver(product)) {
-    if (desk.needsWork()) return {{goodsSprite(item, "whole", level), {0, 6}, cleaverScale}};
-    pieces.push_back({goodsSprite(item, fmt::format("cut{}", units), level), {12, 6}, cleaverScale});
-    const bool coldCut = product <= 1;
-    if (coldCut)
-      pieces.push_back(
-          {goodsSprite(item, fmt::format("rest{}", units), level), {-46, 2}, cleaverScale * 0.85f, 6});
-    return pieces;
-  }
-  const float chops = desk.stepChop;
-  if (desk.needsWork())
-    pieces.push_back(
-        {goodsSprite(item, "whole", level), {-chops * 22, 4}, {1.6f - chops * 0.17f, 1.6f - chops * 0.08f}});
-  for (int i = 0; i < desk.stepChop; ++i) {
-    const float x = desk.needsWork() ? 124 - 30.f * i : 92 - 46.f * i;
-    pieces.push_back(
-        {goodsSprite(item, "slice", level), {x, i % 2 ? 8.f : -8.f}, {1.35f, 1.35f}, i % 2 ? 8.f : -6.f});
-  }
-  return pieces;
-}
-
-std::vector<Piece> goodsOnDesk(const FruitWeight& desk) {
+Pieces goodsOnDesk(const FruitWeight& desk) {
   if (desk.landed == 0) return {};
   if (desk.kind() == StationKind::Protein) return proteinOnBoard(desk);
   const FruitPreparation& slot = desk.fruitPreparation;
   const StationLook& look = lookOf(desk.kind());
+  if (desk.wrapping) {
+    return placed(listedGoods(slot, desk.indexStore, desk.landed), packageScaleOnDesk, desk.initPos - look.desk);
+  }
+  // A garment is drawn larger as folding makes it smaller.
+  const float scale = look.deskScale + 0.06f * desk.stepPoshak;
   const bool listed = packsWholeOrders(desk.kind());
   const int colour = slot.colorOrSizeOrderNow[desk.indexStore];
-  std::vector<Piece> pieces;
+  Pieces pieces;
   for (int i = 0; i < desk.landed; ++i) {
     const int product = listed ? slot.listIndexOrderNow[i] : slot.indexOrderNow[desk.indexStore];
     const int level = listed ? slot.listLevelOrderNow[i] : slot.levelOrderNow[desk.indexStore];
@@ -57,78 +29,9 @@ std::vector<Piece> goodsOnDesk(const FruitWeight& desk) {
                                                         fmt::format("fold{}", desk.stepPoshak), level, colour)
                                           : unitSprite(desk.info(), product, level, colour, i),
                       look.deskPlaces[i],
-                      {look.deskScale, look.deskScale}});
+                      {scale, scale}});
   }
   return pieces;
-}
-
-/// A tool with a resting clip and a stroke, each of which moves its "blade".
-Skeleton& addTool(Object& holder, std::string_view sprite, const std::string& rest, Clip resting,
-                  Clip stroke) {
-  addImage(holder, "blade", sprite);
-  auto clips = std::make_shared<ClipSet>();
-  clips->emplace(rest, std::move(resting.loop()));
-  clips->emplace(rest + "-zarbe", std::move(stroke));
-  Skeleton& tool = holder.add<Skeleton>(clips);
-  tool.play(rest);
-  return tool;
-}
-
-void addCleaver(Object& tools, FruitWeight& desk) {
-  Game& game = tools.game();
-  Object& set = tools.addChild("cleaver").hide();
-  desk.objCut = set;
-  Object& marks = set.addChild("marks");
-  Object& marker = set.addChild("marker");
-  DetectEnter& zones = marker.add<DetectEnter>(Vec2{1, 40});
-  for (int zone = 0; zone < 3; ++zone) {
-    addImage(marks, fmt::format("mark{}", zone), fmt::format("station/cut-mark/{}", 3 - zone),
-             {(zone - 1) * quarterWidth, -72});
-    constexpr float sideWidth = (CutMove::trackLength - centreZoneWidth) / 2;
-    Object& area =
-        set.addChild(DetectEnter::zoneTags[zone], {(zone - 1) * (centreZoneWidth + sideWidth) / 2, 0});
-    area.tag = area.name;
-    Collider& collider = area.add<Collider>(Vec2{zone == 1 ? centreZoneWidth : sideWidth, 100});
-    collider.tappable = false;
-    zones.watch(collider);
-  }
-  desk.satorDetectEnter = zones;
-
-  CutMove& sweep = marker.add<CutMove>();
-  sweep.help = desk.fruitPreparation.coreController.coreMiveHelp;
-  sweep.zones = zones;
-  sweep.spr = addImage(marker, "line", "station/marker/plain");
-  sweep.plainSprite = sweep.spr->sprite;
-  sweep.sprite = {game.sprite("station/marker/good"), game.sprite("station/marker/bad")};
-  desk.satorCutAnim = addTool(marker.addChild("tool", {0, 124}), "station/cleaver", "satoor",
-                              Clip().y("blade", {{0, 0}, {0.5f, 5}, {1, 0}}),
-                              Clip()
-                                  .y("blade", {{0, 0}, {0.1f, -110, Ease::In}, {0.2f, -110}, {0.45f, 0}})
-                                  .rotate("blade", {{0, -14}, {0.1f, 4}, {0.45f, 0}}));
-  redrawOn(set, desk.fruitPreparation.changed[0], [&desk, &marks, &line = sweep.spr->object()] {
-    marks.setShown(desk.needsWork());
-    line.setShown(desk.needsWork());
-  });
-}
-
-void addProteinTools(Object& tools, FruitWeight& desk) {
-  addCleaver(tools, desk);
-  Object& knife = tools.addChild("knife").hide();
-  desk.objChop = knife;
-  desk.knifeChopAnim =
-      addTool(knife, "station/knife", "chagho", Clip().rotate("blade", {{0, -20}, {0.6f, -25}, {1.2f, -20}}),
-              Clip().rotate("blade", {{0, -26}, {0.07f, 16, Ease::In}, {0.14f, 16}, {0.3f, -20}}));
-  // Out of use, both lie beside the board.
-  Object& spareKnife = addImage(tools, "spareKnife", "station/knife", {226, -56}).object().setScale(0.8f);
-  Object& spareCleaver =
-      addImage(tools, "spareCleaver", "station/cleaver", {300, 28}).object().setScale(0.8f);
-  spareKnife.rotation = -96;
-  spareCleaver.rotation = -72;
-  redrawOn(tools, desk.fruitPreparation.changed[0], [&desk, &knife, &spareKnife, &spareCleaver] {
-    knife.position = {190 - 30.f * desk.stepChop, 44};
-    spareKnife.setShown(!knife.shown());
-    spareCleaver.setShown(!desk.objCut->shown());
-  });
 }
 
 void addNewspaper(Object& table, FruitWeight& desk) {
@@ -137,7 +40,7 @@ void addNewspaper(Object& table, FruitWeight& desk) {
   Object& paper = table.addChild("paper");
   addImage(paper, "right", "station/newspaper");
   addImage(paper, "left", "station/newspaper").object().scale.x = -1;
-  Object& cone = addImage(table, "cone", "station/vegetables/open", {0, -14}).object().setScale(1.5f);
+  Object& cone = addImage(table, "cone", "station/vegetables/open", desk.initPos - table.position).object().setScale(packageScaleOnDesk);
   cone.order = orders::Package;
   cone.opacity = 0;
 
@@ -146,12 +49,10 @@ void addNewspaper(Object& table, FruitWeight& desk) {
   wrap.add("newspaperIdle", Clip()
                                 .scaleX("paper", {{0, 1}})
                                 .alpha("paper", {{0, 1}})
-                                .scaleX("goods", {{0, 1}})
                                 .alpha("cone", {{0, 0}}));
   wrap.add("newspaper", Clip()
                             .scaleX("paper", {{0, 1}, {0.15f, 1.08f}, {0.5f, 0.3f}})
                             .alpha("paper", {{0.4f, 1}, {0.55f, 0}})
-                            .scaleX("goods", {{0.15f, 1}, {0.5f, 0.5f}})
                             .alpha("cone", {{0.35f, 0}, {0.5f, 1}}));
   desk.animRozname = wrap;
   redrawOn(table, desk.fruitPreparation.changed[1],
@@ -175,48 +76,68 @@ void addFlyers(Object& view, FruitWeight& desk) {
   const StationLook& look = lookOf(desk.kind());
   for (int i = 0; i < std::ssize(look.deskPlaces); ++i) {
     desk.places.push_back(look.desk + look.deskPlaces[i]);
-    Image& image = addImage(view, fmt::format("flyer{}", i), "");
-    image.object().order = orders::Flights;
+    Object& flyer = view.addChild(fmt::format("flyer{}", i));
+    flyer.order = orders::Flights;
+    Image& image = addImage(flyer, "picture", "");
     MoveFruit& mover = desk.object().add<MoveFruit>(preparation, desk.indexStore);
     mover.setEnabled(false);
-    mover.flying = image.object();
+    mover.flying = flyer;
     mover.startScale = look.shelfScale;
     mover.endScale = look.deskScale;
     preparation.movers[desk.indexStore].push_back(&mover);
     redrawOn(view, preparation.changed[desk.indexStore], [&mover, &image, i] {
-      if (!image.object().setShown(mover.enabled()).shown()) return;
+      if (!mover.flying->setShown(mover.enabled()).shown()) return;
+      // What goes under the cleaver lies mirrored on the board.
+      const bool mirrored = mover.kind() == StationKind::Protein && FruitWeight::takesCleaver(mover.cargo.product);
+      image.object().scale.x = mirrored ? -1 : 1;
       image.setSprite(
           unitSprite(mover.info(), mover.cargo.product, mover.cargo.level, mover.cargo.colorOrSize, i));
     });
   }
 }
 
-void addGoods(Object& table, FruitWeight& desk) {
-  Object& pieces = table.addChild("goods").addChild("pieces");
-  const Pile pile(pieces, FruitWeight::workSteps);
+const Pile& addGoods(Object& table, FruitWeight& desk) {
+  Object& pieces = table.addChild("goods");
+  Pile& pile = pieces.add<Pile>();
   Animator& bounce = pieces.add<Animator>();
   bounce.decorative = true;
   bounce.add("bounce", Clip()
                            .scaleX("", {{0, 1.12f}, {0.2f, 1, Ease::Overshoot}})
                            .scaleY("", {{0, 0.86f}, {0.2f, 1, Ease::Overshoot}}));
   keep(table, desk.touched.subscribe([&bounce] { bounce.play("bounce"); }));
+  redrawOn(table, desk.fruitPreparation.changed[desk.indexStore],
+           [&desk, &pile] { pile.show(goodsOnDesk(desk), desk.wrapping ? 0.5f : 0.15f); });
 
-  // Tells that the next press sends the goods on.
-  Object& ready = addImage(table, "ready", kit::toned("ui/round", kit::Tone::Green),
-                           {lookOf(desk.kind()).deskSize.x / 2 - 14, -50})
-                      .object()
-                      .setScale(0.66f);
-  kit::addIcon(ready, "icon", "icon/check", {0, 2}, 52);
-  kit::pulse(ready).order = orders::Tools;
-  redrawOn(table, desk.fruitPreparation.changed[desk.indexStore], [&desk, pile, &ready] {
-    pile.show(goodsOnDesk(desk));
-    ready.setShown(desk.landed > 0 && !desk.needsWork() && !desk.wrapping);
+  const Toss toss(*table.parent(), "deskToss", orders::Flights);
+  keep(table, desk.thrownAway.subscribe(
+                  [&desk, &table, toss] { toss.play(goodsOnDesk(desk), table.position, cornerButton, 0.25f); }));
+  return pile;
+}
+
+/// They tell what the next press does: work on the goods, with the steps done so far, or send them on.
+void addPrompts(Object& table, FruitWeight& desk) {
+  const Vec2 corner{lookOf(desk.kind()).deskSize.x / 2 - 14, -50};
+  Object& ready = addPrompt(table, "ready", kit::Tone::Green, "icon/back", corner);
+  Object& work = addPrompt(table, "work", kit::Tone::Saffron, "icon/hand", corner);
+  Object& steps = table.addChild("steps", {0, -92});
+  std::vector<Object*> done;
+  for (int i = 0; i < FruitWeight::workSteps; ++i) {
+    Object& step = addImage(steps, "step", "station/step/open", {(2 - i) * 30.f, 0}).object();
+    done.push_back(&kit::popOnShow(addImage(step, "done", "station/step/done").object()));
+  }
+  redrawOn(table, desk.fruitPreparation.changed[desk.indexStore], [&, done] {
+    const bool working = desk.landed > 0 && desk.needsWork();
+    ready.setShown(desk.readyToCheck());
+    work.setShown(working);
+    const int count = desk.stepChop + desk.stepPoshak;
+    steps.setShown(count > 0 || (working && !(desk.objCut && desk.objCut->shown())));
+    for (int i = 0; i < std::ssize(done); ++i) done[i]->setShown(i < count);
   });
 }
 
 }  // namespace
 
-void addDesk(Object& view, FruitPreparation& preparation, int station) {
+const Pile& addDesk(Object& view, FruitPreparation& preparation, int station) {
   static constexpr void (FruitWeight::*actions[])() = {
       &FruitWeight::checkProtein,    &FruitWeight::checkTanagholat, &FruitWeight::check,
       &FruitWeight::checkVegetables, &FruitWeight::checkKafsh,      &FruitWeight::checkPoshak};
@@ -225,33 +146,32 @@ void addDesk(Object& view, FruitPreparation& preparation, int station) {
   const StationLook& look = lookOf(kind);
   Object& table = addImage(view, "desk", look.sprite("desk"), look.desk).object();
   table.order = orders::Desk;
-  desk.initPos = look.desk;
-  desk.btn = table.add<Button>(look.deskSize,
+  desk.initPos = look.desk + Vec2{0, look.deskPlaces[0].y};
+  // Wide enough for the badge that hangs over its edge.
+  desk.btn = table.add<Button>(look.deskSize + Vec2{44, 0},
                                [&desk, action = actions[static_cast<int>(kind)]] { (desk.*action)(); });
   desk.btn->interactable = false;
   desk.btn->disabledTint = {};
   desk.btn->pressedScale = 0.98f;
 
   if (kind == StationKind::Vegetables) addNewspaper(table, desk);
-  addGoods(table, desk);
+  const Pile& goods = addGoods(table, desk);
+  addPrompts(table, desk);
   if (kind == StationKind::Shoes) addSizeTag(table, desk);
   if (kind == StationKind::Fruit) {
     desk.txtFruitWeight =
         addLabel(table, "weight", "0g", {0, -40}, {.size = 34, .color = Color::hex(0x9bf07a)});
   }
-  if (kind == StationKind::Protein) {
-    Object& tools = view.addChild("tools", look.desk);
-    tools.order = orders::Tools;
-    addProteinTools(tools, desk);
-  }
+  if (kind == StationKind::Protein) addProteinTools(view, desk);
 
-  Object& wrong = addImage(view, "wrong", kit::toned("ui/round", kit::Tone::Red), look.desk + Vec2{0, 30})
+  Object& wrong = addImage(view, "wrong", kit::toned("ui/round", kit::Tone::Red))
                       .object()
                       .setScale(1.3f);
   kit::addIcon(wrong, "icon", "icon/cross", {0, 2}, 50);
   wrong.order = orders::Popups;
   desk.objWrong = kit::popOnShow(wrong).hide();
   addFlyers(view, desk);
+  return goods;
 }
 
 }  // namespace kolvash::stations

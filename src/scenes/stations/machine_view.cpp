@@ -18,8 +18,13 @@ constexpr Vec2 hinge{89, 79};
 constexpr Vec2 bed{-15, 14};
 constexpr Vec2 frontPanel{0, -66};
 constexpr float travel = 26;
+/// On the stage.
+constexpr Vec2 customersHands{-470, -90};
+/// A finished package rises from the bed and grows.
+constexpr float doneLift = 16;
+constexpr float doneScale = 1.25f;
 
-std::vector<Piece> goodsInPackage(const FruitPackage& package) {
+Pieces goodsInPackage(const FruitPackage& package) {
   if (!package.holdsGoods()) return {};
   const StationInfo& info = package.info();
   const int product = package.indexOrderPack, level = package.levelOrderPack, count = package.weghitOrderPack;
@@ -37,21 +42,28 @@ std::vector<Piece> goodsInPackage(const FruitPackage& package) {
       return {{goodsSprite(info.products[product], "fold5", level, package.colorOrSizePack),
                {0, 6},
                {0.9f, 0.9f}}};
-    default: break;
+    case StationKind::Fruit: break;
+    default: return listedGoods(package.fruitPreparation, package.indexStore, count);
   }
-  const FruitPreparation& slot = package.fruitPreparation;
-  std::vector<Piece> pieces;
+  Pieces pieces;
   for (int i = 0; i < count; ++i) {
-    const float side = i - (count - 1) / 2.f;
-    if (package.kind() == StationKind::Fruit) {
-      pieces.push_back(
-          {unitSprite(info, product, level, 0, i), {side * 25, i % 2 ? 2.f : -8.f}, {0.62f, 0.62f}});
-      continue;
-    }
-    const std::string sprite = unitSprite(info, slot.listIndexOrderNow[i], slot.listLevelOrderNow[i]);
-    pieces.push_back(package.kind() == StationKind::Vegetables
-                         ? Piece{sprite, {side * 20, 26}, {0.72f, 0.72f}, side * -18}
-                         : Piece{sprite, {side * 38, 12}, {0.64f, 0.64f}, side * -6});
+    // They keep the order from left to right that they had on the scale.
+    const auto& places = lookOf(package.kind()).deskPlaces;
+    const auto rank = std::count_if(places.begin(), places.begin() + count, [&](Vec2 at) { return at.x < places[i].x; });
+    pieces.push_back({unitSprite(info, product, level, 0, i),
+                      {(rank - (count - 1) / 2.f) * 25, i % 2 ? 2.f : -8.f},
+                      {0.62f, 0.62f}});
+  }
+  return pieces;
+}
+
+/// The goods with their bag, box or paper, which only a bunch has before it reaches the machine.
+Pieces wrappedGoods(const FruitPackage& package) {
+  const State state = package.state();
+  if (state == State::Empty) return {};
+  Pieces pieces = goodsInPackage(package);
+  if (state != State::Arriving || package.kind() == StationKind::Vegetables) {
+    pieces.push_back({lookOf(package.kind()).sprite(state == State::Done ? "closed" : "open"), {}});
   }
   return pieces;
 }
@@ -63,6 +75,7 @@ void addClips(Animator& animator) {
   const Clip down = Clip().y("head", pressing);
   const Clip up = Clip().y("head", {{0, hinge.y - travel}, {0.25f, hinge.y, Ease::Overshoot}});
   animator.add("PressDown", down).add("PressUp", up).add("Mangene", down).add("Mangeneup", up);
+  animator.add("press", down).add("pressup", up);
   animator.add("idle", Clip().y("head", {{0, hinge.y}}).rotate("head", {{0, 0}}));
   animator.add("nakhpich", Clip().loop().rotate("head", {{0, 0}, {0.25f, 22}, {0.5f, 0}}));
   animator.decorative = true;
@@ -85,7 +98,7 @@ Object& addSteam(Object& machine) {
 
 void addClock(Object& machine, Timer& timer) {
   Object& face = addImage(machine, "clock", "station/clock", frontPanel).object().hide();
-  face.order = orders::Tools + 1;
+  face.order = orders::Tools;
   timer.timer = face;
   timer.clockHand = addImage(face, "hand", "station/clock-hand").object();
   timer.animTimer = face.add<Animator>()
@@ -94,9 +107,63 @@ void addClock(Object& machine, Timer& timer) {
   timer.animTimer->decorative = true;
 }
 
+void addPackage(Object& view, FruitPackage& package, const Pile& onDesk) {
+  FruitPreparation& preparation = package.fruitPreparation;
+  FruitWeight& desk = *preparation.weightScript[package.indexStore];
+  Object& parcel = view.addChild("package").hide();
+  Object& glow = kit::addGlow(parcel, "glow", {0, doneLift}, 300, Color::hex(0xfff0a8));
+  Object& lifted = parcel.addChild("lifted");
+  Animator& lift = lifted.add<Animator>();
+  lift.add("lie", Clip().y("", {{0, 0}}).scale("", {{0, 1}}));
+  lift.add("rise", Clip()
+                       .y("", {{0, 0}, {0.3f, doneLift, Ease::Overshoot}})
+                       .scale("", {{0, 1}, {0.3f, doneScale, Ease::Overshoot}}));
+  Object& contents = lifted.addChild("goods");
+  Pile& goods = contents.add<Pile>();
+  Animator& wobble = contents.add<Animator>().add("shake", shake(10));
+  lift.decorative = wobble.decorative = true;
+  keep(parcel, package.declined.subscribe([&wobble] { wobble.play("shake"); }));
+  Object& shine = kit::addSparkles(parcel, "shine", {0, doneLift}, {190, 120}, 5);
+
+  MoveFruit& mover = package.object().add<MoveFruit>(preparation, package.indexStore);
+  mover.setEnabled(false);
+  mover.flying = parcel;
+  mover.toWeight = false;
+  mover.startScale = packageScaleOnDesk;
+  mover.speed = 1100;
+  desk.move = mover;
+
+  redrawOn(parcel, preparation.changed[package.indexStore], [&] {
+    const State state = package.state();
+    if (state == State::Arriving && !parcel.shown()) {
+      // The goods gather on their way, from where they lay on the desk.
+      const Vec2 offset = (lookOf(package.kind()).desk - desk.initPos) * (1 / packageScaleOnDesk);
+      goods.show(placed(onDesk.latest(), 1 / packageScaleOnDesk, offset), 0);
+    }
+    parcel.setShown(state != State::Empty);
+    parcel.order = state == State::Running ? orders::Package : orders::MachineHead + 1;
+    goods.show(wrappedGoods(package), 0.25f);
+    const char* const clip = state == State::Done ? "rise" : "lie";
+    if (lift.current() != clip) lift.play(clip);
+    glow.setShown(state == State::Done);
+    shine.setShown(state == State::Done);
+  });
+}
+
+void addTosses(Object& view, FruitPackage& package) {
+  const Toss toss(view, "packageToss", orders::Flights);
+  const auto send = [&package, toss](Vec2 to, float endScale) {
+    const Pieces pieces = wrappedGoods(package);
+    const Vec2 from = package.fruitPreparation.weightScript[package.indexStore]->move->flying->position;
+    toss.play(package.state() == State::Done ? placed(pieces, doneScale, {0, doneLift}) : pieces, from, to, endScale);
+  };
+  keep(view, package.handedOver.subscribe([send] { send(customersHands, 0.7f); }));
+  keep(view, package.thrownAway.subscribe([send] { send(cornerButton, 0.25f); }));
+}
+
 }  // namespace
 
-void addMachine(Object& view, FruitPreparation& preparation, int station) {
+void addMachine(Object& view, FruitPreparation& preparation, int station, const Pile& onDesk) {
   FruitPackage& package = *preparation.packageScript[station];
   const StationLook& look = lookOf(package.kind());
   const Upgradable& model = package.info().machine;
@@ -118,37 +185,16 @@ void addMachine(Object& view, FruitPreparation& preparation, int station) {
   addClock(machine, *preparation.timerScript[station]);
   Object& steam = addSteam(machine);
 
-  // Tells that the machine waits for a tap.
-  Object& prompt = addImage(machine, "prompt", kit::toned("ui/round", kit::Tone::Green), frontPanel)
-                       .object()
-                       .setScale(0.8f);
-  Image& promptIcon = kit::addIcon(prompt, "icon", "icon/play", {0, 2}, 50);
-  kit::pulse(prompt, 0.09f, 0.8f).order = orders::Tools;
-
-  Object& parcel = view.addChild("package");
-  const Pile goods(parcel, FruitWeight::wholeUnits);
-  Image& bag = addImage(parcel, "bag", "");
-  Object& shine = kit::addSparkles(parcel, "shine", {0, 10}, {170, 100}, 5);
-  MoveFruit& mover = package.object().add<MoveFruit>(preparation, station);
-  mover.setEnabled(false);
-  mover.flying = parcel;
-  mover.toWeight = false;
-  mover.startScale = 1.5f;
-  mover.speed = 1100;
-  preparation.weightScript[station]->move = mover;
-
-  redrawOn(machine, preparation.changed[station], [&, goods] {
+  Object& start = addPrompt(machine, "start", kit::Tone::Saffron, "icon/play", frontPanel, 0.9f);
+  Object& done = addPrompt(machine, "done", kit::Tone::Green, "icon/check", frontPanel, 0.9f);
+  redrawOn(machine, preparation.changed[station], [&] {
     const State state = package.state();
-    parcel.setShown(state != State::Empty);
-    parcel.order = state == State::Running ? orders::Package : orders::MachineHead + 1;
-    goods.show(goodsInPackage(package));
-    bag.setSprite(look.sprite(state == State::Done ? "closed" : "open"));
-    bag.setEnabled(state != State::Arriving || package.kind() == StationKind::Vegetables);
-    shine.setShown(state == State::Done);
     steam.setShown(state == State::Running && package.kind() != StationKind::Vegetables);
-    prompt.setShown(state == State::Loaded || state == State::Done);
-    promptIcon.setSprite(state == State::Done ? "icon/check" : "icon/play");
+    start.setShown(state == State::Loaded);
+    done.setShown(state == State::Done);
   });
+  addPackage(view, package, onDesk);
+  addTosses(view, package);
 }
 
 }  // namespace kolvash::stations

@@ -8,6 +8,9 @@
 namespace kolvash::stations {
 namespace {
 
+/// Of a shelf that takes no taps for the moment.
+constexpr Color restingTint{0.84f, 0.82f, 0.82f, 1};
+
 struct Grid {
   /// The middle of the top left cell, the distance to the next column and row, and a cell's tap area.
   Vec2 first;
@@ -49,19 +52,20 @@ Spot spotOf(StationKind kind, int unit, int capacity) {
   static constexpr Vec2 heap[] = {{0, 50},  {-41, 53}, {41, 53}, {-20, 80},
                                   {21, 80}, {-44, 88}, {44, 88}, {0, 101}};
   static constexpr Spot fan[] = {{{0, 70}}, {{-17, 73}, 12}, {{17, 73}, -12}, {{-9, 83}, 6}, {{9, 83}, -6}};
+  static constexpr Vec2 rows[] = {{-29, 35}, {29, 35}, {0, 40}, {-33, 43}, {33, 43}, {-15, 47}, {15, 47}, {0, 51}};
   const float share = unit / std::max(capacity - 1.f, 1.f);
   switch (kind) {
     case StationKind::Protein: return {{unit % 2 ? 16.f : -16.f, 38 + 38 * share}};
     case StationKind::Fruit: return {heap[unit % std::size(heap)]};
     case StationKind::Vegetables: return fan[unit % std::size(fan)];
-    default: return {{-30 + 60 * share, 37 + 5 * share}};
+    default: return {rows[unit % std::size(rows)]};
   }
 }
 
 Button& addShelfButton(Object& object, Vec2 size, Button::Action action) {
   Button& button = object.add<Button>(size, std::move(action));
   button.clickSound.clear();
-  button.disabledTint = {0.84f, 0.82f, 0.82f, 1};
+  button.disabledTint = restingTint;
   return button;
 }
 
@@ -80,6 +84,8 @@ void addStock(Object& cell, FruitShelf& shelf, bool tappable) {
     units[i] =
         &addUnit(cell, fmt::format("unit{}", i), unitSprite(shelf.info(), shelf.index, shelf.level, 0, i),
                  spot, lookOf(shelf.kind()).shelfScale);
+    // The packets at the back stand in the shade, so that the two in front can be read.
+    if (shelf.kind() == StationKind::Packaged && i >= 2) units[i]->get<Image>()->color = {0.82f, 0.8f, 0.78f, 1};
   }
   if (tappable) {
     shelf.btn = addShelfButton(cell, grid.cell, [&shelf] {
@@ -108,7 +114,8 @@ void showVariants(const VariantUnits& units, const KafshShelf& shelf) {
 
 void addSizeButtons(Object& cell, KafshShelf& shelf) {
   Object& sizes = cell.parent()->addChild(cell.name + "Sizes", cell.position + Vec2{-11, -69});
-  sizes.order = orders::Popups;
+  sizes.order = orders::SizeButtons;
+  addImage(sizes, "frame", "station/shoes/chosen", {11, 69});
   kit::addCard(sizes, "card", {0, -2}, {216, 84});
   for (int size = 1; size <= 3; ++size) {
     Object& object = addImage(sizes, fmt::format("size{}", size), fmt::format("station/size/{}", size),
@@ -119,6 +126,7 @@ void addSizeButtons(Object& cell, KafshShelf& shelf) {
   }
   redrawOn(cell, shelf.changed, [&shelf, &sizes] {
     sizes.setShown(shelf.offersSizes);
+    shelf.btn->disabledTint = shelf.offersSizes ? Color{} : restingTint;
     shelf.btn->interactable = shelf.interactable() && !shelf.offersSizes;
     for (int v = 0; v < 3; ++v) shelf.btns[v]->object().setShown(shelf.maxVolumeSize[v] > 0);
   });
@@ -148,7 +156,7 @@ void addShoes(Object& cell, KafshShelf& shelf, bool tappable) {
 void addClothes(Object& cell, KafshShelf& shelf, bool tappable) {
   VariantUnits garments;
   for (int colour = 3; colour >= 1; --colour) {
-    Object& hook = cell.addChild(fmt::format("colour{}", colour), {(colour - 2) * 62.f, 0});
+    Object& hook = cell.addChild(fmt::format("colour{}", colour), {(colour - 2) * 64.f, 0});
     addImage(hook, "hanger", "station/hanger", {0, 55});
     for (int i = 0; i < shelf.capacity / 3; ++i) {
       garments[colour - 1].push_back(&addUnit(hook, fmt::format("unit{}", i),

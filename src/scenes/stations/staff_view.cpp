@@ -8,13 +8,14 @@
 #include "scenes/stations/station_look.h"
 #include "stations/assistant_fruit.h"
 #include "stations/core_powerup.h"
+#include "stations/shelf.h"
 
 namespace kolvash::stations {
 namespace {
 
 constexpr Vec2 refillButton{498, 292};
 constexpr Vec2 chocolateButton{-284, 292};
-constexpr Vec2 counterRest{592, -186};
+constexpr Vec2 counterRest{600, -180};
 
 /// Where a figure is at the end of each leg of a walk.
 class Route {
@@ -82,6 +83,16 @@ Button& addErrandButton(Object& parent, std::string name, std::string_view icon,
   return button.button;
 }
 
+/// Calls attention to the refill button while anything on the station's shelves has run out.
+void addRefillAlert(Object& button, const std::vector<Shelf*>& shelves) {
+  Object& alert = kit::pulse(kit::addIcon(button, "alert", "icon/warning", {-36, 26}, 42).object(), 0.25f, 0.7f);
+  for (Shelf* shelf : shelves) {
+    redrawOn(button, shelf->changed, [&alert, &shelves] {
+      alert.setShown(std::ranges::any_of(shelves, [](Shelf* each) { return each->unlocked && each->needsRefill(); }));
+    });
+  }
+}
+
 void addChocolate(Object& view, Corepowerup& powerups, int station) {
   const auto button =
       kit::addRoundButton(view, "btnShokolat", "icon/chocolate", chocolateButton, kit::Tone::Plum,
@@ -129,11 +140,12 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
   for (const int station : {0, 1}) {
     Object& view = *hub.mainRef->panels[station];
     assistant.assistantInternal[station] =
-        addFigure(view, chosen, counterRest, 0.78f, AssistantFruit::animationInFull, refill);
+        addFigure(view, chosen, counterRest, 0.68f, AssistantFruit::animationInFull, refill);
     assistant.assistantInternal[station].root->order = orders::Assistant;
     hub.fruitPreparation->btnFullShelf[station] =
         addErrandButton(view, "btnFullShelf", "icon/refill", refillButton, kit::Tone::Green, chosen,
                         [&assistant, station] { assistant.fullShelfFruit(station); });
+    addRefillAlert(hub.fruitPreparation->btnFullShelf[station]->object(), hub.fruitPreparation->shelf[station]);
   }
 }
 

@@ -8,7 +8,4 @@ namespace kolvash::stations {
 void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& front);
 void addPowerups(CoreControllerFruit& hub, Object& root);
 
-/// The corner button: the trash in a station, the mop on the shop front.
-inline constexpr Vec2 cornerButton{565, -288};
-
 }  // namespace kolvash::stations

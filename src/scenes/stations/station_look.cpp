@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "scenes/kit/kit.h"
+
 namespace kolvash::stations {
 namespace {
 
@@ -15,17 +17,17 @@ struct Kept : Component {
 const StationLook& lookOf(StationKind kind) {
   static const StationLook looks[] = {
       {"protein", {122, -208}, {360, 170}, {-245, -186}, 0.8f, 1.6f, {{0, 4}}},
-      {"packaged", {120, -216}, {344, 170}, {-262, -190}, 0.76f, 1, {{-100, 32}, {0, 32}, {100, 32}}},
+      {"packaged", {120, -216}, {344, 170}, {-262, -190}, 0.72f, 1, {{-100, 32}, {0, 32}, {100, 32}}},
       {"fruit",
        {150, -204},
        {280, 190},
        {-165, -192},
        0.74f,
        0.82f,
-       {{-30, 62}, {30, 62}, {-88, 62}, {88, 62}}},
+       {{-30, 54}, {30, 54}, {-88, 57}, {88, 57}}},
       {"vegetables", {224, -208}, {352, 160}, {-100, -190}, 0.85f, 1.05f, {{-84, 10}, {0, 14}, {84, 10}}},
       {"shoes", {170, -226}, {260, 160}, {-190, -194}, 0.84f, 1.15f, {{0, 22}}},
-      {"clothes", {197, -208}, {320, 160}, {-181, -192}, 0.66f, 1.15f, {{0, 6}}},
+      {"clothes", {197, -208}, {320, 160}, {-181, -192}, 0.6f, 1.1f, {{0, 6}}},
   };
   return looks[static_cast<int>(kind)];
 }
@@ -45,19 +47,32 @@ std::string unitSprite(const StationInfo& station, int product, int level, int c
   }
 }
 
-Pile::Pile(Object& parent, int most) {
-  for (int i = 0; i < most; ++i) images_.push_back(&addImage(parent, fmt::format("piece{}", i), ""));
+Pieces listedGoods(const FruitPreparation& preparation, int station, int count) {
+  Pieces pieces;
+  for (int i = 0; i < count; ++i) {
+    const float side = i - (count - 1) / 2.f;
+    const std::string sprite = unitSprite(preparation.itemContent[station], preparation.listIndexOrderNow[i],
+                                          preparation.listLevelOrderNow[i]);
+    pieces.push_back(preparation.kind(station) == StationKind::Vegetables
+                         ? Piece{sprite, {side * 20, 26}, {0.72f, 0.72f}, side * -18}
+                         : Piece{sprite, {side * 38, 12}, {0.64f, 0.64f}, side * -6});
+  }
+  return pieces;
 }
 
-void Pile::show(const std::vector<Piece>& pieces) const {
-  for (std::size_t i = 0; i < images_.size(); ++i) {
-    Object& object = images_[i]->object().setShown(i < pieces.size());
-    if (!object.shown()) continue;
-    images_[i]->setSprite(pieces[i].sprite);
-    object.position = pieces[i].at;
-    object.scale = pieces[i].scale;
-    object.rotation = pieces[i].rotation;
-  }
+Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at, float scale) {
+  Object& badge = addImage(parent, std::move(name), kit::toned("ui/round", tone), at).object().setScale(scale);
+  // The hand's pivot is its fingertip, and not its middle.
+  Image& sign = kit::addIcon(badge, "icon", icon, {}, 52);
+  sign.object().position = Vec2{0, 2} - sign.frame().centre() * sign.object().scale.x;
+  badge.order = orders::Tools + 1;
+  return kit::pulse(badge, 0.1f, 0.8f);
+}
+
+Clip shake(float degrees) {
+  Keys angles{{0, 0}};
+  for (int swing = 1; swing <= 6; ++swing) angles.push_back({swing * 0.11f, (swing % 2 ? 1 : -1) * degrees * (6 - swing) / 5});
+  return Clip().rotate("", angles);
 }
 
 void keep(Object& owner, Subscription subscription) { owner.add<Kept>(std::move(subscription)); }

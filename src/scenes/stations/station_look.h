@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/image.h"
+#include "scenes/kit/style.h"
+#include "scenes/stations/pile.h"
 #include "stations/fruit_preparation.h"
 
 namespace kolvash::stations {
@@ -21,11 +22,17 @@ enum : int {
   Package = 23,
   MachineHead = 24,
   Tools = 26,
+  SizeButtons = 28,
   Flights = 30,
   Popups = 32,
   Buttons = 40
 };
 }  // namespace orders
+
+/// The corner button: the trash in a station, the mop on the shop front.
+inline constexpr Vec2 cornerButton{565, -288};
+/// A package is this much larger on the desk than in the machine.
+inline constexpr float packageScaleOnDesk = 1.5f;
 
 /// The tutorials' hand points at fixed places, and these lie under it.
 struct StationLook {
@@ -52,22 +59,13 @@ std::string goodsSprite(const Upgradable& product, std::string_view form, int le
 /// A product as it is taken from the shelf. Fruit has two looks, which alternate.
 std::string unitSprite(const StationInfo& station, int product, int level, int colour = 0, int unit = 0);
 
-struct Piece {
-  std::string sprite;
-  Vec2 at;
-  Vec2 scale{1, 1};
-  float rotation = 0;
-};
+/// A whole order of bunches or packets, as it lies in its package.
+Pieces listedGoods(const FruitPreparation& preparation, int station, int count);
 
-/// A few images that show whatever goods lie somewhere, back to front.
-class Pile {
-public:
-  Pile(Object& parent, int most);
-  void show(const std::vector<Piece>& pieces) const;
-
-private:
-  std::vector<Image*> images_;
-};
+/// A pulsing badge on whatever waits for a tap.
+Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at, float scale = 0.72f);
+/// Rocks an object from side to side, and lets it come to rest.
+Clip shake(float degrees);
 
 /// Keeps a listener for as long as the scene lasts.
 void keep(Object& owner, Subscription subscription);
@@ -76,7 +74,11 @@ void redrawOn(Object& owner, Signal<>& changed, std::function<void()> draw);
 
 /// The shelves in the coordinates of the stage. Only the station's own copy takes taps.
 void addShelves(Object& parent, FruitPreparation& preparation, int station, bool tappable);
-void addDesk(Object& view, FruitPreparation& preparation, int station);
-void addMachine(Object& view, FruitPreparation& preparation, int station);
+/// Returns the goods on it, from which the machine's package forms.
+const Pile& addDesk(Object& view, FruitPreparation& preparation, int station);
+void addMachine(Object& view, FruitPreparation& preparation, int station, const Pile& onDesk);
+/// The cleaver and the knife.
+void addProteinTools(Object& view, FruitWeight& desk);
+Pieces proteinOnBoard(const FruitWeight& desk);
 
 }  // namespace kolvash::stations

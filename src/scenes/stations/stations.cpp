@@ -41,13 +41,15 @@ void addView(Object& view, FruitPreparation& preparation, int station) {
   Object& shelves = view.addChild("shelves");
   shelves.order = orders::Shelves;
   addShelves(shelves, preparation, station, true);
-  addDesk(view, preparation, station);
-  addMachine(view, preparation, station);
+  addMachine(view, preparation, station, addDesk(view, preparation, station));
 
   const auto trash = kit::addRoundButton(view, "btnTrash", "icon/trash", cornerButton, kit::Tone::Red,
                                          [&preparation, station] { preparation.trash(station); });
   trash.object.order = orders::Buttons;
   preparation.coreController.btnTrashes[station] = trash.button;
+  Animator& beckon = trash.object.add<Animator>().add("shake", shake(16));
+  beckon.decorative = true;
+  keep(view, preparation.weightScript[station]->refused.subscribe([&beckon] { beckon.play("shake"); }));
 }
 
 void addMirror(Object& place, FruitPreparation& preparation, int station) {
