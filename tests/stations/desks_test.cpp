@@ -139,6 +139,32 @@ TEST_F(Desks, TheSecondLineIsFoldedWhileTheFirstIsPressed) {
   EXPECT_EQ(hub->incomeRef->totalIncome, incomeOf(1, 3) + incomeOf(1, 0) + hub->incomeRef->tipAmount);
 }
 
+TEST_F(Desks, TwoLinesArePackedOneByOneAndPaidTogether) {
+  const Recipe secondLines[] = {{Protein, {{9, 1}}, {"gharch"}, 5, {}},
+                                {Fruit, {{2, 1}}, {"sib"}, 0, {}},
+                                {Shoes, {{6, 3}}, {"boot", "bootSizes/size3"}, 0, {}}};
+  for (const Recipe& second : secondLines) {
+    const Recipe& first = recipeOf(second.kind);
+    stand(second.kind, {{first.order[0], second.order[0]}});
+    load(first);
+    tap("machine");
+    take(second.shelfTaps);
+    tap("desk", second.deskTaps + 1);
+    EXPECT_FALSE(visible("wrong"));
+    waitFor(State::Done);
+    tap("machine");
+    EXPECT_EQ(hub->incomeRef->totalIncome, 0);
+
+    tap("desk");
+    waitFor(State::Loaded);
+    runMachine();
+    tap("machine");
+    const int units = second.kind == Fruit ? first.order[0].orderValue : 1;
+    EXPECT_EQ(hub->incomeRef->totalIncome, units * incomeOf(0, first.order[0].order) +
+                                               incomeOf(0, second.order[0].order) + hub->incomeRef->tipAmount);
+  }
+}
+
 TEST_F(Desks, TrashTakesAnUnwantedPackageBeforeTheDeskAndAWantedOneAfterIt) {
   for (const bool customerLeaves : {false, true}) {
     stand(Fruit, {{{1, 3}, {2, 1}}, {{2, 1}}});
