@@ -103,8 +103,10 @@ void FruitPackage::logTap() const {
   if (kind() == Fruit || kind() == Shoes) log(fmt::format("deliver>{}", pack));
   if (kind() == Clothes) log(fmt::format("deliverLebas>{}", pack));
   if (pack && kind() == Packaged) log("Packaging Vegtable");
-  if (pack && sellsVariants(kind())) log(fmt::format("count Order: {}", hub().customerFruit->countOrderStore(indexStore)));
-  if (!pack && kind() == Shoes) log(fmt::format("indexOrderPack>{}  colorOrSizePack>{}", indexOrderPack, colorOrSizePack));
+  if (pack && sellsVariants(kind()))
+    log(fmt::format("count Order: {}", hub().customerFruit->countOrderStore(indexStore)));
+  if (!pack && kind() == Shoes)
+    log(fmt::format("indexOrderPack>{}  colorOrSizePack>{}", indexOrderPack, colorOrSizePack));
 }
 
 void FruitPackage::startRun() {
@@ -112,9 +114,9 @@ void FruitPackage::startRun() {
   showState();
   if (help().inLvl41()) help().DeactiveBox(false);
   if (help().tahvilAutoHelpDue()) {
-log("Tahvil Auto Help Called");
-startRoutine(help().showHelpTahvilAuto());
-}
+    log("Tahvil Auto Help Called");
+    startRoutine(help().showHelpTahvilAuto());
+  }
 
   const int time = info().machine.value(store());
   run_ = startRoutine(kind() == StationKind::Vegetables ? ieNakhpich(time) : iePackage(time));

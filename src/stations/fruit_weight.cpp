@@ -38,9 +38,9 @@ void FruitWeight::goodsLanded() {
   }
   if (help().inLvl3() && kind() == StationKind::Protein) help().nextStepLvl3();
   if (help().inLvl41()) {
- log(" Baray residan az shelf b miz");
- help().nextStepLvl41();
-}
+    log(" Baray residan az shelf b miz");
+    help().nextStepLvl41();
+  }
   if (help().inLvl61() && kind() == StationKind::Clothes) help().nextStepLvl61();
 }
 
@@ -63,7 +63,8 @@ bool FruitWeight::packageBusy() const { return fruitPreparation.packageScript[in
 void FruitWeight::checkLine(int value) {
   FruitPreparation& slot = fruitPreparation;
   if (packageBusy()) return;
-  if (!hub().customerFruit->checkOrder(indexStore, slot.indexOrderNow[indexStore], value)) return refuse(initPos);
+  if (!hub().customerFruit->checkOrder(indexStore, slot.indexOrderNow[indexStore], value))
+    return refuse(initPos);
 
   FruitPackage& package = *slot.packageScript[indexStore];
   package.indexOrderPack = slot.indexOrderNow[indexStore];

@@ -161,7 +161,8 @@ TEST_F(Desks, TwoLinesArePackedOneByOneAndPaidTogether) {
     tap("machine");
     const int units = second.kind == Fruit ? first.order[0].orderValue : 1;
     EXPECT_EQ(hub->incomeRef->totalIncome, units * incomeOf(0, first.order[0].order) +
-                                               incomeOf(0, second.order[0].order) + hub->incomeRef->tipAmount);
+                                               incomeOf(0, second.order[0].order) +
+                                               hub->incomeRef->tipAmount);
   }
 }
 

@@ -70,11 +70,11 @@ void addCleaver(Object& tools, FruitWeight& desk) {
   sweep.sprite = {game.sprite("station/marker/good"), game.sprite("station/marker/bad")};
   Object& tool = set.addChild("tool", {0, 124});
   tool.add<OverMarker>(marker, desk);
-  desk.satorCutAnim = addTool(tool, "station/cleaver", "satoor",
-                              Clip().y("blade", {{0, 0}, {0.5f, 5}, {1, 0}}),
-                              Clip()
-                                  .y("blade", {{0, 0}, {0.1f, -110, Ease::In}, {0.2f, -110}, {0.45f, 0}})
-                                  .rotate("blade", {{0, -14}, {0.1f, 4}, {0.45f, 0}}));
+  desk.satorCutAnim =
+      addTool(tool, "station/cleaver", "satoor", Clip().y("blade", {{0, 0}, {0.5f, 5}, {1, 0}}),
+              Clip()
+                  .y("blade", {{0, 0}, {0.1f, -110, Ease::In}, {0.2f, -110}, {0.45f, 0}})
+                  .rotate("blade", {{0, -14}, {0.1f, 4}, {0.45f, 0}}));
   redrawOn(set, desk.fruitPreparation.changed[0], [&desk, &marks, &line = sweep.spr->object()] {
     marks.setShown(desk.needsWork());
     line.setShown(desk.needsWork());

@@ -15,7 +15,8 @@ Pieces goodsOnDesk(const FruitWeight& desk) {
   const FruitPreparation& slot = desk.fruitPreparation;
   const StationLook& look = lookOf(desk.kind());
   if (desk.wrapping) {
-    return placed(listedGoods(slot, desk.indexStore, desk.landed), packageScaleOnDesk, desk.initPos - look.desk);
+    return placed(listedGoods(slot, desk.indexStore, desk.landed), packageScaleOnDesk,
+                  desk.initPos - look.desk);
   }
   // A garment is drawn larger as folding makes it smaller.
   const float scale = look.deskScale + 0.06f * desk.stepPoshak;
@@ -40,16 +41,16 @@ void addNewspaper(Object& table, FruitWeight& desk) {
   Object& paper = table.addChild("paper");
   addImage(paper, "right", "station/newspaper");
   addImage(paper, "left", "station/newspaper").object().scale.x = -1;
-  Object& cone = addImage(table, "cone", "station/vegetables/open", desk.initPos - table.position).object().setScale(packageScaleOnDesk);
+  Object& cone = addImage(table, "cone", "station/vegetables/open", desk.initPos - table.position)
+                     .object()
+                     .setScale(packageScaleOnDesk);
   cone.order = orders::Package;
   cone.opacity = 0;
 
   Animator& wrap = table.add<Animator>();
   wrap.decorative = true;
-  wrap.add("newspaperIdle", Clip()
-                                .scaleX("paper", {{0, 1}})
-                                .alpha("paper", {{0, 1}})
-                                .alpha("cone", {{0, 0}}));
+  wrap.add("newspaperIdle",
+           Clip().scaleX("paper", {{0, 1}}).alpha("paper", {{0, 1}}).alpha("cone", {{0, 0}}));
   wrap.add("newspaper", Clip()
                             .scaleX("paper", {{0, 1}, {0.15f, 1.08f}, {0.5f, 0.3f}})
                             .alpha("paper", {{0.4f, 1}, {0.55f, 0}})
@@ -88,7 +89,8 @@ void addFlyers(Object& view, FruitWeight& desk) {
     redrawOn(view, preparation.changed[desk.indexStore], [&mover, &image, i] {
       if (!mover.flying->setShown(mover.enabled()).shown()) return;
       // What goes under the cleaver lies mirrored on the board.
-      const bool mirrored = mover.kind() == StationKind::Protein && FruitWeight::takesCleaver(mover.cargo.product);
+      const bool mirrored =
+          mover.kind() == StationKind::Protein && FruitWeight::takesCleaver(mover.cargo.product);
       image.object().scale.x = mirrored ? -1 : 1;
       image.setSprite(
           unitSprite(mover.info(), mover.cargo.product, mover.cargo.level, mover.cargo.colorOrSize, i));
@@ -109,8 +111,9 @@ const Pile& addGoods(Object& table, FruitWeight& desk) {
            [&desk, &pile] { pile.show(goodsOnDesk(desk), desk.wrapping ? 0.5f : 0.15f); });
 
   const Toss toss(*table.parent(), "deskToss", orders::Flights);
-  keep(table, desk.thrownAway.subscribe(
-                  [&desk, &table, toss] { toss.play(goodsOnDesk(desk), table.position, cornerButton, 0.25f); }));
+  keep(table, desk.thrownAway.subscribe([&desk, &table, toss] {
+    toss.play(goodsOnDesk(desk), table.position, cornerButton, 0.25f);
+  }));
   return pile;
 }
 
@@ -164,9 +167,7 @@ const Pile& addDesk(Object& view, FruitPreparation& preparation, int station) {
   }
   if (kind == StationKind::Protein) addProteinTools(view, desk);
 
-  Object& wrong = addImage(view, "wrong", kit::toned("ui/round", kit::Tone::Red))
-                      .object()
-                      .setScale(1.3f);
+  Object& wrong = addImage(view, "wrong", kit::toned("ui/round", kit::Tone::Red)).object().setScale(1.3f);
   kit::addIcon(wrong, "icon", "icon/cross", {0, 2}, 50);
   wrong.order = orders::Popups;
   desk.objWrong = kit::popOnShow(wrong).hide();

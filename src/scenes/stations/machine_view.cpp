@@ -49,7 +49,8 @@ Pieces goodsInPackage(const FruitPackage& package) {
   for (int i = 0; i < count; ++i) {
     // They keep the order from left to right that they had on the scale.
     const auto& places = lookOf(package.kind()).deskPlaces;
-    const auto rank = std::count_if(places.begin(), places.begin() + count, [&](Vec2 at) { return at.x < places[i].x; });
+    const auto rank =
+        std::count_if(places.begin(), places.begin() + count, [&](Vec2 at) { return at.x < places[i].x; });
     pieces.push_back({unitSprite(info, product, level, 0, i),
                       {(rank - (count - 1) / 2.f) * 25, i % 2 ? 2.f : -8.f},
                       {0.62f, 0.62f}});
@@ -155,7 +156,8 @@ void addTosses(Object& view, FruitPackage& package) {
   const auto send = [&package, toss](Vec2 to, float endScale) {
     const Pieces pieces = wrappedGoods(package);
     const Vec2 from = package.fruitPreparation.weightScript[package.indexStore]->move->flying->position;
-    toss.play(package.state() == State::Done ? placed(pieces, doneScale, {0, doneLift}) : pieces, from, to, endScale);
+    toss.play(package.state() == State::Done ? placed(pieces, doneScale, {0, doneLift}) : pieces, from, to,
+              endScale);
   };
   keep(view, package.handedOver.subscribe([send] { send(customersHands, 0.7f); }));
   keep(view, package.thrownAway.subscribe([send] { send(cornerButton, 0.25f); }));

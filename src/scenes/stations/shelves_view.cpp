@@ -52,7 +52,8 @@ Spot spotOf(StationKind kind, int unit, int capacity) {
   static constexpr Vec2 heap[] = {{0, 50},  {-41, 53}, {41, 53}, {-20, 80},
                                   {21, 80}, {-44, 88}, {44, 88}, {0, 101}};
   static constexpr Spot fan[] = {{{0, 70}}, {{-17, 73}, 12}, {{17, 73}, -12}, {{-9, 83}, 6}, {{9, 83}, -6}};
-  static constexpr Vec2 rows[] = {{-29, 35}, {29, 35}, {0, 40}, {-33, 43}, {33, 43}, {-15, 47}, {15, 47}, {0, 51}};
+  static constexpr Vec2 rows[] = {{-29, 35}, {29, 35},  {0, 40},  {-33, 43},
+                                  {33, 43},  {-15, 47}, {15, 47}, {0, 51}};
   const float share = unit / std::max(capacity - 1.f, 1.f);
   switch (kind) {
     case StationKind::Protein: return {{unit % 2 ? 16.f : -16.f, 38 + 38 * share}};
@@ -85,7 +86,8 @@ void addStock(Object& cell, FruitShelf& shelf, bool tappable) {
         &addUnit(cell, fmt::format("unit{}", i), unitSprite(shelf.info(), shelf.index, shelf.level, 0, i),
                  spot, lookOf(shelf.kind()).shelfScale);
     // The packets at the back stand in the shade, so that the two in front can be read.
-    if (shelf.kind() == StationKind::Packaged && i >= 2) units[i]->get<Image>()->color = {0.82f, 0.8f, 0.78f, 1};
+    if (shelf.kind() == StationKind::Packaged && i >= 2)
+      units[i]->get<Image>()->color = {0.82f, 0.8f, 0.78f, 1};
   }
   if (tappable) {
     shelf.btn = addShelfButton(cell, grid.cell, [&shelf] {

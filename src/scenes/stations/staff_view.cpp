@@ -85,10 +85,12 @@ Button& addErrandButton(Object& parent, std::string name, std::string_view icon,
 
 /// Calls attention to the refill button while anything on the station's shelves has run out.
 void addRefillAlert(Object& button, const std::vector<Shelf*>& shelves) {
-  Object& alert = kit::pulse(kit::addIcon(button, "alert", "icon/warning", {-36, 26}, 42).object(), 0.25f, 0.7f);
+  Object& alert =
+      kit::pulse(kit::addIcon(button, "alert", "icon/warning", {-36, 26}, 42).object(), 0.25f, 0.7f);
   for (Shelf* shelf : shelves) {
     redrawOn(button, shelf->changed, [&alert, &shelves] {
-      alert.setShown(std::ranges::any_of(shelves, [](Shelf* each) { return each->unlocked && each->needsRefill(); }));
+      alert.setShown(
+          std::ranges::any_of(shelves, [](Shelf* each) { return each->unlocked && each->needsRefill(); }));
     });
   }
 }
@@ -145,7 +147,8 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
     hub.fruitPreparation->btnFullShelf[station] =
         addErrandButton(view, "btnFullShelf", "icon/refill", refillButton, kit::Tone::Green, chosen,
                         [&assistant, station] { assistant.fullShelfFruit(station); });
-    addRefillAlert(hub.fruitPreparation->btnFullShelf[station]->object(), hub.fruitPreparation->shelf[station]);
+    addRefillAlert(hub.fruitPreparation->btnFullShelf[station]->object(),
+                   hub.fruitPreparation->shelf[station]);
   }
 }
 

@@ -60,8 +60,10 @@ Pieces listedGoods(const FruitPreparation& preparation, int station, int count) 
   return pieces;
 }
 
-Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at, float scale) {
-  Object& badge = addImage(parent, std::move(name), kit::toned("ui/round", tone), at).object().setScale(scale);
+Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at,
+                  float scale) {
+  Object& badge =
+      addImage(parent, std::move(name), kit::toned("ui/round", tone), at).object().setScale(scale);
   // The hand's pivot is its fingertip, and not its middle.
   Image& sign = kit::addIcon(badge, "icon", icon, {}, 52);
   sign.object().position = Vec2{0, 2} - sign.frame().centre() * sign.object().scale.x;
@@ -71,7 +73,8 @@ Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_
 
 Clip shake(float degrees) {
   Keys angles{{0, 0}};
-  for (int swing = 1; swing <= 6; ++swing) angles.push_back({swing * 0.11f, (swing % 2 ? 1 : -1) * degrees * (6 - swing) / 5});
+  for (int swing = 1; swing <= 6; ++swing)
+    angles.push_back({swing * 0.11f, (swing % 2 ? 1 : -1) * degrees * (6 - swing) / 5});
   return Clip().rotate("", angles);
 }
 

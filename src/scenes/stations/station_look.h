@@ -63,7 +63,8 @@ std::string unitSprite(const StationInfo& station, int product, int level, int c
 Pieces listedGoods(const FruitPreparation& preparation, int station, int count);
 
 /// A pulsing badge on whatever waits for a tap.
-Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at, float scale = 0.72f);
+Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at,
+                  float scale = 0.72f);
 /// Rocks an object from side to side, and lets it come to rest.
 Clip shake(float degrees);
 
