@@ -52,10 +52,9 @@ const Input::Placed* Input::hit(const std::vector<Placed>& areas, Vec2 point) {
     if (!placed.widget) return &placed;
     if (!placed.widget->hidesColliders()) {
       widgetsLocked = true;
-    } else if (!widgetsLocked) {
-      return &placed;
-    } else if (!placed.widget->answersTaps()) {
-      return nullptr;  // A modal panel hides its colliders under a lock as well.
+    } else {
+      // A locked widget still hides the colliders under it.
+      return widgetsLocked ? nullptr : &placed;
     }
   }
   return nullptr;

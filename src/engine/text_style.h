@@ -22,6 +22,8 @@ struct TextStyle {
   Align align = Align::Centre;
   /// The text hangs from the top of the box instead of lying in its middle.
   bool top = false;
+  /// A word that is wider than the box even at `minSize` goes on in the next line.
+  bool breaksWords = false;
   /// Reads <color=#rrggbb>…</color>, or white, red, yellow or green by name; "&lt;" then stands for "<".
   bool colorSpans = false;
 

@@ -115,7 +115,7 @@ float Typesetter::widthOf(std::u32string_view word) {
   return wordWidths_[std::u32string(word)] = fonts_.shapeLine(word, true).width;
 }
 
-Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width) {
+Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width, bool breakWords) {
   const std::u32string_view characters = text.characters;
   const float space = widthOf(U" ") * em;
   Layout layout{.lines = {{0, 0}}, .em = em};
@@ -125,6 +125,14 @@ Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width) {
     const float word = widthOf(characters.substr(begin, end - begin)) * em;
     const bool opensLine = layout.lines.back().begin == begin;
     if (!opensLine && width > 0 && used + space + word > width) {
+      layout.lines.push_back({begin, begin});
+      continue;
+    }
+    if (breakWords && word > width && end - begin > 1) {
+      std::size_t cut = begin + 1;
+      while (cut + 1 < end && widthOf(characters.substr(begin, cut + 1 - begin)) * em <= width) ++cut;
+      layout.size.x = std::max(layout.size.x, widthOf(characters.substr(begin, cut - begin)) * em);
+      layout.lines.back().end = begin = cut;
       layout.lines.push_back({begin, begin});
       continue;
     }
@@ -144,7 +152,8 @@ Typesetter::Layout Typesetter::fit(const Text& text, const TextStyle& style) {
     // The air above the first line and below the last may leave the box.
     const bool tooTall = style.box.y > 0 && layout.size.y - (lineHeight - 1) * em > style.box.y;
     const bool tooWide = style.box.x > 0 && layout.size.x > style.box.x;
-    if ((!tooTall && !tooWide) || em - 1 < style.minSize) return layout;
+    if (!tooTall && !tooWide) return layout;
+    if (em - 1 < style.minSize) return tooWide && style.breaksWords ? wrap(text, em, style.box.x, true) : layout;
   }
 }
 

@@ -46,7 +46,7 @@ private:
 
   Text parse(std::string_view text, const TextStyle& style) const;
   Layout fit(const Text& text, const TextStyle& style);
-  Layout wrap(const Text& text, float em, float width);
+  Layout wrap(const Text& text, float em, float width, bool breakWords = false);
   /// In ems.
   float widthOf(std::u32string_view word);
 

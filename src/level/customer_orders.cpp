@@ -19,6 +19,8 @@ namespace {
 
 /// By shop.
 constexpr std::array tipBase{5, 8, 10};
+/// Far above what any interior gives; only a damaged save holds more.
+constexpr int mostTipBonus = 999;
 /// The seconds of patience that a delivered line gives back.
 constexpr float secondsPerLine = 10;
 constexpr int oldMan = 5;
@@ -155,7 +157,7 @@ int CustomerFruit::calculateTip(int customer) {
   tipAmount = 0;
   if (customerScriptMainTemp[customer]->timeToWait < (timeToWaitLevel - tipTime) / timeToWaitLevel) return 0;
   countDayTask(store(), DayEvent::Tip);
-  tipAmount = tipBase[hub->shopIndex] + store().getInt(hub->strAddTipAmount);
+  tipAmount = tipBase[hub->shopIndex] + std::clamp(store().getInt(hub->strAddTipAmount), 0, mostTipBonus);
   return tipAmount * hub->corePowerup->powerupTipAmount;
 }
 

@@ -89,8 +89,10 @@ void LifeController::CheckTimeLife(bool decTime) {
 // The store is read only when the time is known, so checks that overlap can't grant one life twice.
 void LifeController::refillAt(Moment now, bool decTime) {
   if (lives() >= maximum()) return;
-  const Moment due = readMoment(store(), keys::timeLife);
+  // A clock that was set back doesn't make the wait longer than a whole interval.
+  const Moment due = std::min(readMoment(store(), keys::timeLife), now + refillInterval);
   if (due > now) {
+    writeMoment(store(), keys::timeLife, due);
     stopCountdown();
     lastRoutine_ = startRoutine(IETimerLife((due - now).count(), lives()));
     announceFullLives((due - now).count());

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "progression/day_tasks.h"
+#include "progression/powerup_table.h"
 #include "shell/go_to_scene.h"
 #include "shell/keys.h"
 #include "shell/moment.h"
@@ -39,6 +40,17 @@ void copyLevel(Store& store, int from, int to) {
   }
 }
 
+/// Below these a purchase would vanish into a debt, and no goods would be on sale to win a level with.
+void raiseImpossibleValues(Store& store) {
+  const auto atLeast = [&](keys::Key key, int least) {
+    if (store.getInt(key, least) < least) store.setInt(key, least);
+  };
+  atLeast(keys::maxLevel, 1);
+  atLeast(keys::coin, 0);
+  atLeast(keys::gem, 0);
+  for (const Powerup& powerup : powerups::all) atLeast(powerup.strPlayerPrefsName, 0);
+}
+
 }  // namespace
 
 void Splash::start() {
@@ -49,6 +61,7 @@ void Splash::start() {
   writeBack(keys::maxLevel, 1);
   writeBack(keys::coin, 800);
   writeBack(keys::gem, 80);
+  raiseImpossibleValues(store());
   store().setInt(keys::enterFromSplash, 1);
   countDayTask(store(), DayEvent::Launch);
   game().analytics().initialize();

@@ -80,6 +80,8 @@ TEST_F(Taps, AModalPanelHidesAllAndALockOnlyWidgets) {
   EXPECT_EQ(driver.targets().size(), 1u);
   panel.letsCollidersThrough = true;
   EXPECT_EQ(everything(), "machine,,pause,");
+  driver.object("trash").position = {};
+  EXPECT_EQ(everything(), ",,pause,") << "the machine was tapped through a locked button";
 }
 
 TEST_F(Taps, WhatAButtonUncoversIsNotTappedWithIt) {

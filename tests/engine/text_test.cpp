@@ -62,6 +62,14 @@ TEST_F(Text, ShrinksToFitItsBoxButNotBelowItsLeastSize) {
   EXPECT_NEAR(widthIn(0.1f), 0.5, 0.01);
 }
 
+TEST_F(Text, AWordTooWideForItsBoxCanBeBroken) {
+  const std::string word(90, 'w');
+  const Vec2 whole = typesetter.measure(word, {.size = 20});
+  const Vec2 broken = typesetter.measure(word, {.size = 20, .box = {whole.x * 0.4f, 0}, .breaksWords = true});
+  EXPECT_LE(broken.x, whole.x * 0.4f);
+  EXPECT_FLOAT_EQ(broken.y, 3 * whole.y);
+}
+
 TEST_F(Text, ArabicYehAndKafAreDrawnPersian) { EXPECT_TRUE(pixels("يك علي") == pixels("یک علی")); }
 
 TEST_F(Text, ColourTagsCountOnlyWhereTheyAreAskedFor) {

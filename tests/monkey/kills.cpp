@@ -64,8 +64,8 @@ public:
       const int errand = random_.range(0, 6);
       if (errand == 0) {
         visit(scenes::main.name);
-        tapSome("btnShagerd", 1);
-        tapSome("btnBuy", 1);
+        tapSome("btnShagerd");
+        tapSome(fmt::format("assistant{}/btnBuy", chosenAssistant(driver_.game()).id + 1));
       } else if (errand <= 2) {
         play(shop);
       } else {
@@ -102,31 +102,29 @@ private:
     if (scene == scenes::main.name) driver_.wait(1.1);
   }
 
-  /// Taps targets whose paths hold the text.
-  void tapSome(std::string_view text, int times) {
-    for (int done = 0; done < times; ++done) {
-      std::vector<TapTarget> targets = driver_.targets();
-      std::erase_if(targets, [&](const auto& each) { return each.object->path().find(text) == text.npos; });
-      if (targets.empty()) return;
-      const TapTarget& target = targets[random_.range(0, std::ssize(targets))];
-      trail_.note("tap " + target.object->path());
-      driver_.tap(target.point);
-      driver_.wait(0.3);
-    }
+  /// Taps one of the targets whose paths hold the text, if there are any.
+  void tapSome(std::string_view text) {
+    std::vector<TapTarget> targets = driver_.targets();
+    std::erase_if(targets, [&](const auto& each) { return each.object->path().find(text) == text.npos; });
+    if (targets.empty()) return;
+    const TapTarget& target = targets[random_.range(0, std::ssize(targets))];
+    trail_.note("tap " + target.object->path());
+    driver_.tap(target.point);
+    driver_.wait(0.3);
   }
 
   void buy(int shop) {
     // Builds end while the player is away.
     driver_.jumpClock(std::chrono::hours(random_.range(0, 24)));
     visit(scenes::preLevel[shop].name);
-    tapSome("canvasUpgrade/tab", 1);
+    tapSome("canvasUpgrade/tab");
     for (int card = 0; card < 3; ++card) {
-      tapSome("/list/", 1);
-      tapSome("btnUpgrade", 1);
+      tapSome("/list/");
+      tapSome("btnUpgrade");
     }
     for (const char* step : {"ShokolatPowerUp", "panelAddPowerup/body/btnBuy", "btnNext", "/card", "card/btnBuy",
                              "price/btnUpgrade"}) {
-      tapSome(step, 1);
+      tapSome(step);
     }
   }
 

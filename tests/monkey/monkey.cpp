@@ -8,6 +8,7 @@
 #include "monkey/moody_network.h"
 #include "platform/desktop/files.h"
 #include "scenes/scenes.h"
+#include "shell/scene_ids.h"
 
 namespace kolvash::monkey {
 namespace {
@@ -18,6 +19,9 @@ using Kind = InputEvent::Kind;
 constexpr unsigned hangSeconds = 300;
 constexpr const char* offers = R"({"latest": {"code": 2, "name": "new", "forced": false}, "giftCodes": {
   "12": [{"category": -4, "amount": 50, "reason": "یک\nدو"}, {"category": -1, "amount": 700, "reason": "سه"}]}})";
+
+/// These would end every visit early, or take long to take a picture.
+constexpr std::string_view seldom[] = {"btnPause", "btnMap", "btnRestart", "btnExit", "btnReset", "btnShare"};
 
 template <class List>
 const auto& anyOf(const List& list, Random& random) {
@@ -135,14 +139,14 @@ void Monkey::act() {
       {&Monkey::turnWheel, 20},
       {&Monkey::type, driver_.game().input().focused() ? 3000 : 10},
       {&Monkey::dial, 20},
-      {&Monkey::pressBack, 30},
+      {&Monkey::pressBack, driver_.scene() == scenes::main.name ? 3 : 30},
       {&Monkey::pause, 400},
       {&Monkey::waitLong, 6},
       {&Monkey::jumpClock, 12},
-      {&Monkey::draw, 40},
-      {&Monkey::launch, 3},
-      {&Monkey::walkToTheMap, 8},
-      {&Monkey::walkIntoALevel, level_ ? 0 : 12},
+      {&Monkey::draw, 20},
+      {&Monkey::launch, 2},
+      {&Monkey::walkToTheMap, inALevel() ? 4 : 12},
+      {&Monkey::walkIntoALevel, level_ ? 0 : 16},
       {&Monkey::playAWhile, inALevel() ? 60 : 0},
       {&Monkey::finishLevel, inALevel() ? 6 : 0},
   };
@@ -158,9 +162,12 @@ Vec2 Monkey::anyPoint() {
   return {random_.between(-0.52f, 0.52f) * stageSize.x, random_.between(-0.52f, 0.52f) * stageSize.y};
 }
 
-// Of two draws the less used wins, or the buttons that close and leave would end every visit early.
+// Of two draws the less used wins, so that the corners of the game get their share.
 std::optional<TapTarget> Monkey::anyTarget() {
-  const std::vector<TapTarget> targets = driver_.targets();
+  std::vector<TapTarget> targets = driver_.targets();
+  if (random_.range(0, 8) > 0) {
+    std::erase_if(targets, [](const TapTarget& each) { return std::ranges::count(seldom, each.object->name); });
+  }
   if (targets.empty()) return {};
   const TapTarget &first = anyOf(targets, random_), &second = anyOf(targets, random_);
   int &firstTaps = taps_[first.object->path()], &secondTaps = taps_[second.object->path()];
@@ -176,7 +183,7 @@ void Monkey::tapTarget() {
 
 void Monkey::tapTwice() {
   const auto first = anyTarget(), second = random_.range(0, 2) ? first : anyTarget();
-  if (!first) return pause();
+  if (!first || !second) return pause();
   note(fmt::format("tap {} and at once {}", first->object->path(), second->object->path()));
   for (const Vec2 point : {first->point, second->point}) {
     driver_.game().input().push({Kind::PointerDown, point});
@@ -197,7 +204,7 @@ void Monkey::holdTarget() {
   if (!target) return pause();
   note("hold " + target->object->path());
   driver_.game().input().push({Kind::PointerDown, target->point});
-  random_.range(0, 4) ? pause() : pressBack();
+  random_.range(0, 8) ? pause() : pressBack();
   driver_.game().input().push({Kind::PointerUp, target->point});
   driver_.frames();
 }

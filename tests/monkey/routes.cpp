@@ -4,7 +4,6 @@
 #include "drive/bot.h"
 #include "level/main_class_core.h"
 #include "monkey/monkey.h"
-#include "online/log_manager.h"
 #include "shell/level_button.h"
 #include "shell/level_controller.h"
 
@@ -32,8 +31,7 @@ bool Monkey::tapOneOf(std::initializer_list<std::string_view> paths) {
 }
 
 bool Monkey::closeConsole() {
-  const auto* console = driver_.game().keptObjects().getInChildren<LogManager>();
-  return console && console->logPanelImage->object().shown() && tapOneOf({"Log Button"});
+  return driver_.visible("Log Panel") && tapOneOf({"Log Button"});
 }
 
 bool Monkey::closePanel() { return closeConsole() || tapOneOf({"close", "ok"}); }

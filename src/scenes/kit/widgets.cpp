@@ -104,7 +104,7 @@ InputField& addInputField(Object& parent, std::string name, std::string placehol
   Object& box = addImage(parent, std::move(name), "ui/field", at, size).object();
   const bool tall = size.y > 90;
   TextStyle style = bodyText(26, size - Vec2{32, tall ? 24.f : 8.f}, tall ? Align::Right : Align::Centre);
-  style.top = tall;
+  style.top = style.breaksWords = tall;
   auto& field = box.add<InputField>(size);
   Object& window = box.addChild("window");
   window.add<Mask>(size - Vec2{12, 8});

@@ -33,7 +33,8 @@ protected:
                     .outlineColor = Color::hex(0x101418),
                     .box = {textArea.x, 0},
                     .align = Align::Left,
-                    .colorSpans = true};
+                    .breaksWords = true,
+.colorSpans = true};
       page.setText(takePage(rest));
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->object().setShown(i < used);

@@ -57,6 +57,7 @@ void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share
   addLabel(card, "caption", onlineText(body, "yourCode"), {0, 106}, kit::noteText(24));
   kit::addPlate(card, "plate", kit::lapis, {0, 36}, {400, 80});
   script.inviteCode = addLabel(card, "code", "", {0, 36}, kit::outlinedText(42, {380, 70}));
+  script.inviteCode->foreign = true;
   addOnlineButton(card, "btnShare", "share", {104, -72}, {Tone::Green, {196, 72}, "icon/share"},
                   [&share] { share.OnShareButtonClick(); });
   addOnlineButton(card, "btnCopy", "copy", {-104, -72}, {Tone::Turquoise, {196, 72}, "icon/missions"},
