@@ -153,7 +153,8 @@ Typesetter::Layout Typesetter::fit(const Text& text, const TextStyle& style) {
     const bool tooTall = style.box.y > 0 && layout.size.y - (lineHeight - 1) * em > style.box.y;
     const bool tooWide = style.box.x > 0 && layout.size.x > style.box.x;
     if (!tooTall && !tooWide) return layout;
-    if (em - 1 < style.minSize) return tooWide && style.breaksWords ? wrap(text, em, style.box.x, true) : layout;
+    if (em - 1 < style.minSize)
+      return tooWide && style.breaksWords ? wrap(text, em, style.box.x, true) : layout;
   }
 }
 

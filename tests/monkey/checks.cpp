@@ -45,7 +45,8 @@ void Monkey::checkTime() {
   const bool paused = level_ && level_->mainRef->pausePanel->shown();
   const float scale = driver_.game().timeScale;
   if (scale == 1 && !paused) return;
-  if (scale == 0 && (paused || driver_.visible("panelAd") || (level_ && driver_.visible("panelAddPowerup")))) {
+  if (scale == 0 &&
+      (paused || driver_.visible("panelAd") || (level_ && driver_.visible("panelAddPowerup")))) {
     return;
   }
   // The pause panel stays up behind the loading screen.

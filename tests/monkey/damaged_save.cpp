@@ -18,8 +18,8 @@ std::vector<std::string> everyKey(Game& game) {
   const SnapshotKeys lists = progressKeys(game);
   lists.SetData(restored, lists.read(lists.GetData(restored)).value());
   std::vector<std::string> all(restored.changedKeys().begin(), restored.changedKeys().end());
-  for (const Key key : {enterFromSplash, changeWheater, powerupCount, phoneNumber, pass, deviceUniqueIdentifier,
-                        gender, age, province}) {
+  for (const Key key : {enterFromSplash, changeWheater, powerupCount, phoneNumber, pass,
+                        deviceUniqueIdentifier, gender, age, province}) {
     all.emplace_back(key);
   }
   return all;

@@ -122,8 +122,8 @@ private:
       tapSome("/list/");
       tapSome("btnUpgrade");
     }
-    for (const char* step : {"ShokolatPowerUp", "panelAddPowerup/body/btnBuy", "btnNext", "/card", "card/btnBuy",
-                             "price/btnUpgrade"}) {
+    for (const char* step : {"ShokolatPowerUp", "panelAddPowerup/body/btnBuy", "btnNext", "/card",
+                             "card/btnBuy", "price/btnUpgrade"}) {
       tapSome(step);
     }
   }
@@ -181,7 +181,8 @@ int audit(Game& game, long earned) {
       if (item.building(store)) paid(item.steps[item.level(store)].price);
     }
     expectEqual("the interior's bonus",
-                store.getInt(shop.strAddCustomer) + store.getInt(shop.strAddTime) + store.getInt(shop.strAddTipAmount),
+                store.getInt(shop.strAddCustomer) + store.getInt(shop.strAddTime) +
+                    store.getInt(shop.strAddTipAmount),
                 bonuses);
   }
   for (const AssistantInfo& assistant : assistants(game)) {

@@ -32,7 +32,9 @@ int run(int argc, char** argv) {
   std::string kind, shot;
   int firstSeed = 0, trials = 1, actions = 1000;
   CLI::App app("Tries to break Kolvash. A trial that fails prints its seed and its last actions.");
-  app.add_option("kind", kind, "Random play, a damaged save, or kills")->required()->check(CLI::IsMember(kinds));
+  app.add_option("kind", kind, "Random play, a damaged save, or kills")
+      ->required()
+      ->check(CLI::IsMember(kinds));
   app.add_option("--seed", firstSeed, "The seed of the first trial")->check(CLI::NonNegativeNumber);
   app.add_option("--trials", trials, "How many trials, each with the next seed");
   app.add_option("--actions", actions, "Random actions in each trial");
@@ -53,7 +55,8 @@ int run(int argc, char** argv) {
     if (failure.empty()) continue;
     ++failures;
     printLastActions(*trail);
-    fmt::print(stderr, "FAILED ({}): kolvash-monkey {} --seed {} --actions {}\n", failure, kind, seed, actions);
+    fmt::print(stderr, "FAILED ({}): kolvash-monkey {} --seed {} --actions {}\n", failure, kind, seed,
+               actions);
   }
   fmt::print("{} of {} trials failed: ", failures, trials);
   printTotals(*trail);

@@ -44,8 +44,9 @@ Monkey::~Monkey() {
 }
 
 DriverOptions Monkey::options(Surroundings surroundings) {
-  DriverOptions options{
-      .seed = static_cast<std::uint64_t>(trial_.seed), .console = surroundings.console, .scenes = allScenes()};
+  DriverOptions options{.seed = static_cast<std::uint64_t>(trial_.seed),
+                        .console = surroundings.console,
+                        .scenes = allScenes()};
   for (SceneDefinition& scene : options.scenes) {
     scene.build = [this, build = scene.build](Object& root) {
       build(root);
@@ -166,7 +167,8 @@ Vec2 Monkey::anyPoint() {
 std::optional<TapTarget> Monkey::anyTarget() {
   std::vector<TapTarget> targets = driver_.targets();
   if (random_.range(0, 8) > 0) {
-    std::erase_if(targets, [](const TapTarget& each) { return std::ranges::count(seldom, each.object->name); });
+    std::erase_if(targets,
+                  [](const TapTarget& each) { return std::ranges::count(seldom, each.object->name); });
   }
   if (targets.empty()) return {};
   const TapTarget &first = anyOf(targets, random_), &second = anyOf(targets, random_);
@@ -224,8 +226,14 @@ void Monkey::turnWheel() {
 }
 
 void Monkey::type() {
-  const std::string texts[] = {"09121234567", "۰۹۱۲۱۲۳۴۵۶۷",         "1234",        "سلام، چه بازی خوبی!",
-                               "<color=red>%s{}\"'&=\\", "😀漢\u202e\t", "\xff\xc3", std::string(300, 'w')};
+  const std::string texts[] = {"09121234567",
+                               "۰۹۱۲۱۲۳۴۵۶۷",
+                               "1234",
+                               "سلام، چه بازی خوبی!",
+                               "<color=red>%s{}\"'&=\\",
+                               "😀漢\u202e\t",
+                               "\xff\xc3",
+                               std::string(300, 'w')};
   const int choice = random_.range(0, std::ssize(texts) + 2);
   note(fmt::format("type text {}", choice));
   Input& input = driver_.game().input();

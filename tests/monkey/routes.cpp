@@ -5,7 +5,6 @@
 #include "level/main_class_core.h"
 #include "monkey/monkey.h"
 #include "shell/level_button.h"
-#include "shell/level_controller.h"
 
 namespace kolvash::monkey {
 namespace {
@@ -14,7 +13,8 @@ namespace {
 constexpr double stride = 0.3;
 
 bool endsIn(const TapTarget& target, std::string_view path) {
-  return path.ends_with(target.object->name) && ("/" + target.object->path()).ends_with(fmt::format("/{}", path));
+  return path.ends_with(target.object->name) &&
+         ("/" + target.object->path()).ends_with(fmt::format("/{}", path));
 }
 
 }  // namespace
@@ -30,9 +30,7 @@ bool Monkey::tapOneOf(std::initializer_list<std::string_view> paths) {
   return false;
 }
 
-bool Monkey::closeConsole() {
-  return driver_.visible("Log Panel") && tapOneOf({"Log Button"});
-}
+bool Monkey::closeConsole() { return driver_.visible("Log Panel") && tapOneOf({"Log Button"}); }
 
 bool Monkey::closePanel() { return closeConsole() || tapOneOf({"close", "ok"}); }
 
@@ -48,12 +46,11 @@ void Monkey::tapWhatIsOffered() {
 
 bool Monkey::inALevel() const { return level_ && !level_->mainRef->isFinishGame; }
 
-// The map may be scrolled to where every level is locked; it is enough that it can be scrolled back.
+// The map may be scrolled to where every level is locked, and a tutorial may lock all but a level.
 bool Monkey::onTheMap() {
-  const auto* map = driver_.game().sceneRoot().getInChildren<LevelController>();
-  return map && std::ranges::any_of(driver_.targets(), [&](const TapTarget& target) {
-           return target.object->get<LevelButton>() || target.object == &map->srPanelMap->object();
-         });
+  return std::ranges::any_of(driver_.targets(), [](const TapTarget& target) {
+    return target.object->get<LevelButton>() || endsIn(target, "map/btnHome");
+  });
 }
 
 void Monkey::walkToTheMap() {

@@ -47,8 +47,8 @@ TEST_F(Lives, AnAbsenceIsCaughtUpFromTheMomentEachWasDue) {
     int nextIn, fullIn;
   } cases[] = {{3, 2, -10min, "##+oo", 600, 3000}, {3, 0, 0s, "#+ooo", 1200, 4800},
                {3, 0, 45min, "###+o", 900, 2100},  {1, 0, 45min, "###..", 0, 0},
-               {3, 1, 24h * 400, "#####", 0, 0}, {3, 2, -24h * 400, "##+oo", 1200, 3600},   {99, -7, -1min, "+oooo", 60, 4860},
-               {-1, 77, 0s, "#####", 0, 0}};
+               {3, 1, 24h * 400, "#####", 0, 0},   {3, 2, -24h * 400, "##+oo", 1200, 3600},
+               {99, -7, -1min, "+oooo", 60, 4860}, {-1, 77, 0s, "#####", 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hearts);
     d.restart();

@@ -34,7 +34,7 @@ protected:
                     .box = {textArea.x, 0},
                     .align = Align::Left,
                     .breaksWords = true,
-.colorSpans = true};
+                    .colorSpans = true};
       page.setText(takePage(rest));
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->object().setShown(i < used);
