@@ -42,7 +42,7 @@ void Monkey::checkCustomers() {
 }
 
 void Monkey::checkTime() {
-  const bool paused = level_ && level_->mainRef->pausePanel->shown();
+  const bool paused = pausePanel_ && pausePanel_->shown();
   const float scale = driver_.game().timeScale;
   if (scale == 1 && !paused) return;
   if (scale == 0 &&

@@ -52,6 +52,7 @@ DriverOptions Monkey::options(Surroundings surroundings) {
       build(root);
       ++trial_.trail.scenes;
       level_ = root.getInChildren<CoreControllerFruit>();
+      pausePanel_ = root.find("pausePanel");
       finishCounted_ = false;
     };
   }

@@ -94,6 +94,7 @@ private:
   std::chrono::seconds clockError_{};
   /// Null outside the shop scenes.
   CoreControllerFruit* level_ = nullptr;
+  const Object* pausePanel_ = nullptr;
   bool finishCounted_ = false;
   /// How often each target was drawn.
   std::map<std::string, int> taps_;
