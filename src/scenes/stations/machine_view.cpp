@@ -187,13 +187,13 @@ void addMachine(Object& view, FruitPreparation& preparation, int station, const 
   addClock(machine, *preparation.timerScript[station]);
   Object& steam = addSteam(machine);
 
-  Object& start = addPrompt(machine, "start", kit::Tone::Saffron, "icon/play", frontPanel, 0.9f);
-  Object& done = addPrompt(machine, "done", kit::Tone::Green, "icon/check", frontPanel, 0.9f);
+  Object& start = addPrompt(machine, "start", kit::Tone::Saffron, "icon/play", frontPanel, 0.82f);
+  Object& done = addPrompt(machine, "done", kit::Tone::Green, "icon/check", frontPanel, 0.82f);
   redrawOn(machine, preparation.changed[station], [&] {
     const State state = package.state();
     steam.setShown(state == State::Running && package.kind() != StationKind::Vegetables);
-    start.setShown(state == State::Loaded);
-    done.setShown(state == State::Done);
+    start.setShown(state == State::Loaded && package.collider->enabled());
+    done.setShown(state == State::Done && package.collider->enabled());
   });
   addPackage(view, package, onDesk);
   addTosses(view, package);

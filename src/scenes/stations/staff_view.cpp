@@ -29,6 +29,12 @@ public:
     places_.push_back({time + duration, place, Ease::Linear});
     return *this;
   }
+  /// By way of a corner, at an even pace.
+  Route& via(Vec2 corner, Vec2 place, float duration) {
+    const float first = distance(places_.back().value, corner);
+    const float share = first / (first + distance(corner, place));
+    return to(corner, duration * share).to(place, duration * (1 - share));
+  }
   Route& stay(float duration) { return to(places_.back().value, duration); }
   /// Along two rows of footprints, with a quick step from one to the other.
   Route& along(Vec2 firstEnd, Vec2 secondStart, Vec2 secondEnd, float duration) {
@@ -44,17 +50,22 @@ private:
 Route mopRoute(const FrontPlaces& front, const std::vector<float>& time, bool hypermarket) {
   const auto [slot0, slot5] = front.firstPrints;
   const auto [slot6, slot11] = front.lastPrints;
+  // The assistant keeps to the gap between the counters, and so passes in front of the customers.
+  const Vec2 aisle{front.assistantRest.x, slot0.y};
   Route route(front.assistantRest);
   if (hypermarket) {
-    route.to(slot0, time[0]).stay(time[1]).along(slot5, slot6, slot11, time[2]).stay(time[3] + time[4]);
-    return route.along(slot6, slot5, slot0, time[5]).stay(time[6]).to(front.assistantRest, time[7]);
+    route.via(aisle, slot0, time[0])
+        .stay(time[1])
+        .along(slot5, slot6, slot11, time[2])
+        .stay(time[3] + time[4]);
+    return route.along(slot6, slot5, slot0, time[5]).stay(time[6]).via(aisle, front.assistantRest, time[7]);
   }
-  route.to(slot6, time[0])
+  route.via(aisle, slot6, time[0])
       .stay(time[1])
       .to(slot11, time[2])
       .stay(time[3])
       .along(slot6, slot5, slot0, time[4]);
-  return route.stay(time[5]).to(slot5, time[6]).stay(time[7]).to(front.assistantRest, time[8]);
+  return route.stay(time[5]).to(slot5, time[6]).stay(time[7]).via(aisle, front.assistantRest, time[8]);
 }
 
 AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 rest, float scale,

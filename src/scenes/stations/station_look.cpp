@@ -62,8 +62,10 @@ Pieces listedGoods(const FruitPreparation& preparation, int station, int count) 
 
 Object& addPrompt(Object& parent, std::string name, kit::Tone tone, std::string_view icon, Vec2 at,
                   float scale) {
-  Object& badge =
-      addImage(parent, std::move(name), kit::toned("ui/round", tone), at).object().setScale(scale);
+  Object& badge = parent.addChild(std::move(name), at).setScale(scale);
+  // The rim sets it off from a machine of its own colour.
+  addImage(badge, "rim", "ui/disc", {0, -2}, Vec2{100, 102});
+  addImage(badge, "face", kit::toned("ui/round", tone));
   // The hand's pivot is its fingertip, and not its middle.
   Image& sign = kit::addIcon(badge, "icon", icon, {}, 52);
   sign.object().position = Vec2{0, 2} - sign.frame().centre() * sign.object().scale.x;
