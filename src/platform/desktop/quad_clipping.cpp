@@ -30,6 +30,17 @@ Outline cut(const Outline& outline, float Vec2::*axis, float limit, float direct
 
 }  // namespace
 
+Rect boundsOf(const Quad& quad) {
+  const auto& corners = quad.corners;
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return {{left, bottom}, {right, top}};
+}
+
+bool isUpright(const Quad& quad) {
+  return quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
+}
+
 Outline clipped(const Quad& quad) {
   const auto& [corners, uv, clip] = std::tie(quad.corners, quad.uv, quad.clip);
   Outline outline{{{{corners[0], uv.min},

@@ -19,6 +19,10 @@ struct Outline {
   int count = 0;
 };
 
+Rect boundsOf(const Quad& quad);
+/// Its sides run along the stage's, though it may be mirrored.
+bool isUpright(const Quad& quad);
+
 /// What is left of the quad inside its clip; fewer than three points when nothing is.
 Outline clipped(const Quad& quad);
 

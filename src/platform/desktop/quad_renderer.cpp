@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/quad_clipping.h"
 
@@ -27,6 +28,20 @@ Uint8 toByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f,
 
 bool covers(const Quad& quad) { return quad.opaque && quad.tint.a >= 1; }
 
+/// A quad that lays one texel squarely on each pixel looks the same unfiltered, at half the cost.
+bool needsFiltering(const Quad& quad, Vec2 textureSize, StageFit fit) {
+  // A smaller one would not repay a batch of its own.
+  constexpr float fewestPixels = 2000;
+  const Vec2 corner = fit.toSurface(quad.corners[0]), span = fit.toSurface(quad.corners[2]) - corner;
+  if (std::abs(span.x * span.y) < fewestPixels || !isUpright(quad)) return true;
+  const auto nought = [](float value) { return std::abs(value) < 0.01f; };
+  return !std::ranges::all_of(std::array{&Vec2::x, &Vec2::y}, [&](float Vec2::*axis) {
+    const float texel = quad.uv.min.*axis * textureSize.*axis;
+    return nought(corner.*axis - std::round(corner.*axis)) && nought(texel - std::round(texel)) &&
+           nought(std::abs(span.*axis) - quad.uv.size().*axis * textureSize.*axis);
+  });
+}
+
 }  // namespace
 
 QuadRenderer::QuadRenderer(SDL_Window* window)
@@ -47,12 +62,14 @@ TextureId QuadRenderer::createTexture(Bitmap bitmap) {
     throw std::runtime_error(std::string("can't load a picture: ") + SDL_GetError());
   }
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures_.emplace(nextTexture_, texture);
+  textures_.emplace(nextTexture_, Texture{texture, Vec2(bitmap.width, bitmap.height)});
+  trimmer_.learn(nextTexture_, bitmap);
   return nextTexture_++;
 }
 
 void QuadRenderer::destroyTexture(TextureId texture) {
-  if (const auto entry = textures_.extract(texture)) SDL_DestroyTexture(entry.mapped());
+  if (const auto entry = textures_.extract(texture)) SDL_DestroyTexture(entry.mapped().handle);
+  trimmer_.forget(texture);
 }
 
 StageFit QuadRenderer::fit() const {
@@ -86,14 +103,13 @@ Bitmap QuadRenderer::render(const DrawList& quads) {
 void QuadRenderer::draw(const DrawList& quads, StageFit fit) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (std::size_t i = 0; i < quads.size(); ++i) {
-    const Quad& quad = quads[i];
+  Batch open;
+  for (const Quad& quad : trimmer_.trim(quads)) {
+    const Batch batch{quad.texture, covers(quad), needsFiltering(quad, textures_.at(quad.texture).size, fit)};
+    if (batch != open) flush(std::exchange(open, batch));
     add(quad, fit);
-    if (i + 1 == quads.size() || quads[i + 1].texture != quad.texture ||
-        covers(quads[i + 1]) != covers(quad)) {
-      flush(quad.texture, covers(quad));
-    }
   }
+  flush(open);
 }
 
 void QuadRenderer::add(const Quad& quad, StageFit fit) {
@@ -114,11 +130,17 @@ void QuadRenderer::add(const Quad& quad, StageFit fit) {
   }
 }
 
-void QuadRenderer::flush(TextureId texture, bool opaque) {
+void QuadRenderer::flush(const Batch& batch) {
   if (vertices_.empty()) return;
-  SDL_Texture* source = textures_.at(texture);
+  Texture& texture = textures_.at(batch.texture);
+  SDL_Texture* source = texture.handle;
+  if (std::exchange(texture.filtered, batch.filtered) != batch.filtered) {
+    // SDL changes the filter at once, also for what it has yet to draw.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(source, batch.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
   const SDL_BlendMode blending = premultiplied_ ? premultipliedBlending() : SDL_BLENDMODE_BLEND;
-  SDL_SetTextureBlendMode(source, opaque ? SDL_BLENDMODE_NONE : blending);
+  SDL_SetTextureBlendMode(source, batch.opaque ? SDL_BLENDMODE_NONE : blending);
   SDL_RenderGeometry(renderer_, source, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }

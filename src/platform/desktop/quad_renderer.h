@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/desktop/overdraw.h"
 
 namespace kolvash {
 
@@ -35,14 +35,29 @@ public:
   Bitmap render(const DrawList& quads);
 
 private:
+  struct Texture {
+    SDL_Texture* handle;
+    Vec2 size;
+    bool filtered = true;
+  };
+  /// What the quads of one batch have in common.
+  struct Batch {
+    TextureId texture = noTexture;
+    bool opaque = false;
+    bool filtered = true;
+
+    bool operator==(const Batch&) const = default;
+  };
+
   void draw(const DrawList& quads, StageFit fit);
   void add(const Quad& quad, StageFit fit);
-  void flush(TextureId texture, bool opaque);
+  void flush(const Batch& batch);
 
   SDL_Renderer* renderer_;
   /// SDL's software renderer, the last resort, can't blend premultiplied pixels.
   bool premultiplied_;
-  std::unordered_map<TextureId, SDL_Texture*> textures_;
+  std::unordered_map<TextureId, Texture> textures_;
+  OverdrawTrimmer trimmer_;
   TextureId nextTexture_ = noTexture;
   std::vector<SDL_Vertex> vertices_;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/png.h"
+#include "platform/desktop/quad_clipping.h"
 
 namespace kolvash {
 namespace {
@@ -60,14 +61,8 @@ float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 /// The first pixel whose centre lies at or after `edge`.
 int firstPixel(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 
-Rect boundsOf(const std::array<Vec2, 4>& corners) {
-  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  return {{left, bottom}, {right, top}};
-}
-
 void draw(const Quad& quad, const Bitmap& texture, Bitmap& target) {
-  const Rect bounds = boundsOf(quad.corners).intersection(quad.clip).intersection(stageRect);
+  const Rect bounds = boundsOf(quad).intersection(quad.clip).intersection(stageRect);
   const Vec2 origin = toPixels(quad.corners[0]);
   const Vec2 across = toPixels(quad.corners[1]) - origin;
   const Vec2 down = toPixels(quad.corners[3]) - origin;
@@ -75,7 +70,7 @@ void draw(const Quad& quad, const Bitmap& texture, Bitmap& target) {
   if (bounds.empty() || !std::isnormal(area) || texture.pixels.empty()) return;
 
   // An upright quad fills its bounds. Testing its pixels too would open seams between neighbours.
-  const bool upright = across.y == 0 && down.x == 0;
+  const bool upright = isUpright(quad);
   const Vec2 texelOrigin{quad.uv.min.x * texture.width, quad.uv.min.y * texture.height};
   const Vec2 texelSpan{quad.uv.size().x * texture.width, quad.uv.size().y * texture.height};
   const Tint tint(quad.tint);
