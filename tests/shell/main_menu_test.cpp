@@ -41,10 +41,10 @@ TEST_F(MainMenu, ALaunchLeadsThroughTheTitleToTheMarket) {
   d.start();
   d.waitUntil([&] { return d.scene() == "Main"; });
   d.frames(2);
-  EXPECT_TRUE(d.visible("cover/titlePicture"));
+  EXPECT_TRUE(d.visible("curtain/titlePicture"));
   EXPECT_FALSE(d.canTap("btnPlay"));
 
-  d.wait(1.1);
+  d.wait(0.4);
   EXPECT_TRUE(d.canTap("btnPlay"));
   EXPECT_EQ(d.number("coins/value"), 800);
   EXPECT_EQ(d.number("gems/value"), 80);

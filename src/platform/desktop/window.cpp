@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/desktop/heap.h"
 #include "platform/desktop/png.h"
 #include "platform/desktop/quad_renderer.h"
 
@@ -149,6 +150,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Window> openWindow(const std::string& title, bool fullscreen) {
+  tuneHeapForPictures();
   return std::make_unique<SdlWindow>(title, fullscreen);
 }
 

@@ -45,19 +45,30 @@ void addMusic(Object& root) {
   music.add<MainAudio>();
 }
 
-/// At first the cover is the title picture, fading; between the views it is clouds that part.
-Object& addCover(MainScene& scene) {
-  Object& cover = scene.root.addChild("cover");
-  cover.layer = layers::Loading;
-  cover.order = -1;
-  cover.add<Blocker>();
-  scene.goToScene.enterToScene = cover.add<EnterToScene>();
+/// The loading screen's picture, which rises after `pause` seconds. What it has uncovered takes taps.
+void addCurtain(Object& root, float pause) {
+  Object& curtain = root.addChild("curtain");
+  curtain.layer = layers::Loading;
+  curtain.order = -1;
+  Object& title = addTitlePicture(curtain);
+  title.add<Blocker>();
+  kit::addRibbon(title, "motto", root.game().text("shared.motto"), {0, -304}, 380);
 
-  Object& title = addTitlePicture(cover);
-  kit::addRibbon(title, "motto", scene.root.game().text("shared.motto"), {0, -304}, 380);
-  kit::decorate(title, Clip().y("", {{0, 0}, {0.62f, 0}, {1, stageSize.y + 20, Ease::In}}));
+  const float end = pause + 0.38f;
+  Animator& rise = animate(curtain, Clip()
+                                        .y(title.name, {{pause, 0}, {end, stageSize.y + 20, Ease::In}})
+                                        .shown(title.name, {{0, true}, {end, false}}));
+  rise.decorative = false;
+  rise.unscaled = true;
+}
 
-  Object& clouds = cover.addChild("clouds").hide();
+/// Clouds that part between the views.
+void addCover(MainScene& scene) {
+  Object& clouds = scene.root.addChild("cover").hide();
+  clouds.layer = layers::Loading;
+  clouds.order = -1;
+  clouds.add<Blocker>();
+  scene.goToScene.enterToScene = clouds.add<EnterToScene>();
   kit::decorate(addRectangle(clouds, "mist", kit::white, {}, stageSize).object(),
                 Clip().alpha("", {{0, 1}, {0.15f, 1}, {0.6f, 0}}));
   for (int i = 0; i < 6; ++i) {
@@ -65,21 +76,21 @@ Object& addCover(MainScene& scene) {
     Object& cloud = addImage(clouds, "cloud", "town/cloud", {0, 230 - 100.f * i}).object().setScale(3.6f);
     kit::decorate(cloud, Clip().x("", {{0, side * (220 + 30 * i)}, {0.95f, side * 1060, Ease::In}}));
   }
-  return cover;
 }
 
 void addNavigation(MainScene& scene) {
   Game& game = scene.root.game();
-  Object& cover = addCover(scene);
+  const bool backFromLevel = std::exchange(game.service<MapVisit>().leftForLevel, false);
+  // A launch keeps nobody waiting.
+  addCurtain(scene.root, backFromLevel ? 0.62f : 0);
+  addCover(scene);
   const auto showMap = [home = &scene.home, map = &scene.map](bool shown) {
     home->setShown(!shown);
     map->setShown(shown);
   };
-  showMap(std::exchange(game.service<MapVisit>().leftForLevel, false));
+  showMap(backFromLevel);
 
-  const auto play = [showMap, &cover, go = &scene.goToScene] {
-    cover.at("titlePicture").hide();
-    cover.at("clouds").show();
+  const auto play = [showMap, go = &scene.goToScene] {
     go->btnGoToMap();
     showMap(true);
   };
