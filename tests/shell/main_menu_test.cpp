@@ -22,7 +22,7 @@ protected:
 
   void openHome() {
     d.load("Main");
-    d.waitUntil([this] { return d.canTap("btnPlay"); });
+    d.waitUntil([this] { return !d.visible("curtain/titlePicture"); });
   }
 
   std::vector<int> shownAmong(const std::vector<Object*>& objects) {

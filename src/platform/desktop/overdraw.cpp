@@ -47,7 +47,8 @@ Coverage CoverageMap::between(Vec2 uvA, Vec2 uvB) const {
   const auto [left, right] = blocks(uvA.x, uvB.x, width_);
   const auto [top, bottom] = blocks(uvA.y, uvB.y, height_);
   const Count *above = &sums_[top * stride_], *below = &sums_[bottom * stride_];
-  if (below[right].inked - below[left].inked == above[right].inked - above[left].inked) return Coverage::Clear;
+  if (below[right].inked - below[left].inked == above[right].inked - above[left].inked)
+    return Coverage::Clear;
   const int solid = below[right].solid - below[left].solid - above[right].solid + above[left].solid;
   return solid == (right - left) * (bottom - top) ? Coverage::Solid : Coverage::Partial;
 }
