@@ -28,8 +28,10 @@ public:
   /// The collider that this frame's tap hit, or null.
   Collider* tappedCollider() const { return tappedCollider_; }
   Vec2 pointer() const { return pointer_; }
-  /// The Back key was pressed in this frame.
+  /// The Back key was pressed in this frame, and nothing has taken the press yet.
   bool backPressed() const { return backPressed_; }
+  /// Uses the press up: like a tap, it does one thing.
+  void takeBack() { backPressed_ = false; }
 
   /// Everything that a tap can reach now, front to back.
   std::vector<TapTarget> targets();

@@ -15,6 +15,20 @@ constexpr std::size_t longestPaste = 200, longestReason = 400;
 
 struct GiftEvent : giftCollected {};
 
+/// The key for a "*", a "#" or a decimal digit of any script.
+std::optional<char> keyFor(char32_t c) {
+  // A script's ten digits follow its zero.
+  constexpr char32_t zeros[] = {
+      0x30,   0x660,  0x6f0,  0x7c0,  0x966,  0x9e6,  0xa66,  0xae6,  0xb66,  0xbe6,  0xc66,  0xce6,  0xd66,
+      0xde6,  0xe50,  0xed0,  0xf20,  0x1040, 0x1090, 0x17e0, 0x1810, 0x1946, 0x19d0, 0x1a80, 0x1a90, 0x1b50,
+      0x1bb0, 0x1c40, 0x1c50, 0xa620, 0xa8d0, 0xa900, 0xa9d0, 0xa9f0, 0xaa50, 0xabf0, 0xff10};
+  if (c == U'*' || c == U'#') return static_cast<char>(c);
+  for (const char32_t zero : zeros) {
+    if (c >= zero && c <= zero + 9) return static_cast<char>('0' + (c - zero));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void FetchGifts::awake() {
@@ -68,9 +82,7 @@ void Phone::PasteButton_Click() {
   pasteButton->hide();
   std::string text = screenText->text();
   for (const char32_t pasted : toCodePoints(game().platform().otherApps->clipboard())) {
-    const char32_t c = toLatinDigit(pasted);
-    const bool isKey = (c >= U'0' && c <= U'9') || c == U'*' || c == U'#';
-    if (isKey && text.size() < longestPaste) text += static_cast<char>(c);
+    if (const auto key = keyFor(pasted); key && text.size() < longestPaste) text += *key;
   }
   screenText->setText(text);
 }

@@ -162,23 +162,25 @@ void InternetStorageSpace::BtnSaveInPanelSave() {
   if (!panelSave.check()) return;
   panelSave.panel->hide();
   uiController->panelWait->show();
-  startRoutine(updateInfo(panelSave.inputPhone->text(), panelSave.inputPass->text()));
+  startRoutine(updateInfo({panelSave.inputPhone->text(), panelSave.inputPass->text()}));
 }
 
-Routine InternetStorageSpace::updateInfo(std::string phoneNumber, std::string pass) {
-  const auto profile = [&](keys::Key key) { return std::to_string(store().getInt(key)); };
+Routine InternetStorageSpace::updateInfo(UpdateUserInfo info) {
+  const auto profile = [&](int given, keys::Key key) {
+    return std::to_string(given != 0 ? given : store().getInt(key));
+  };
   const ServerRequest request(game(), paths::updateInfo,
-                              {{"phone", phoneNumber},
-                               {"pass", pass},
-                               {"gender", profile(keys::gender)},
-                               {"age", profile(keys::age)},
-                               {"province", profile(keys::province)},
+                              {{"phone", info.phoneNumber},
+                               {"pass", info.pass},
+                               {"gender", profile(info.gender, keys::gender)},
+                               {"age", profile(info.age, keys::age)},
+                               {"province", profile(info.province, keys::province)},
                                {deviceField, deviceIdentifier()}});
   co_await request.finished();
   const std::string reply = request.reply();
   if (reply == "1" || reply == "0") {
-    store().setString(keys::phoneNumber, phoneNumber);
-    store().setString(keys::pass, pass);
+    store().setString(keys::phoneNumber, info.phoneNumber);
+    store().setString(keys::pass, info.pass);
     BtnSaveSetting();
     SaveData(true);
     co_return;

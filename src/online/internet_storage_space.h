@@ -14,6 +14,12 @@ namespace kolvash {
 class GoToScene;
 class UIController;
 
+/// What a registration sends. A profile value of 0 is not given, and the stored one goes in its place.
+struct UpdateUserInfo {
+  std::string phoneNumber, pass;
+  int gender = 0, age = 0, province = 0;
+};
+
 /// A panel that asks for a phone number and a password.
 struct CredentialsForm {
   Ref<Object> panel;
@@ -70,7 +76,7 @@ private:
   Routine checkAccount();
   Routine countDown(long remaining, Moment wake);
   Routine save(bool ErrorHandle);
-  Routine updateInfo(std::string phoneNumber, std::string pass);
+  Routine updateInfo(UpdateUserInfo info);
   Routine loadDataRetrive(std::string phoneNumber, std::string pass);
 };
 

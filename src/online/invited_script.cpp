@@ -81,12 +81,10 @@ void InvitedScript::SetInvitedCode(InputField& field) {
 
 Routine InvitedScript::IESetInvitedCode(std::string code) {
   uiController->panelWait->show();
-  waitLimit_.stop();
-  waitLimit_ = startRoutine(IECloseLoadingPanel());
+  startRoutine(IECloseLoadingPanel());
   const ServerRequest request(game(), paths::setInvitedCode,
                               {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}});
   co_await request.finished();
-  waitLimit_.stop();
   uiController->panelWait->hide();
 
   const std::string reply = request.reply();
@@ -114,8 +112,7 @@ void InvitedScript::CancelInvate() { store().setInt(keys::cancelInvite, 1); }
 
 void InvitedScript::CopyToCipBoard() {
   game().platform().otherApps->setClipboard("0" + storedCode());
-  toast_.stop();
-  toast_ = startRoutine(copyToast());
+  startRoutine(copyToast());
 }
 
 Routine InvitedScript::copyToast() {

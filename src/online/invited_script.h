@@ -68,7 +68,7 @@ private:
   bool rewardAnnounced_ = false;
   /// Since the scene began. A status that was asked for before a collection is out of date.
   int collections_ = 0;
-  RoutineHandle announcement_, acknowledgement_, waitLimit_, toast_;
+  RoutineHandle announcement_, acknowledgement_;
 };
 
 }  // namespace kolvash

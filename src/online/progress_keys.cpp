@@ -43,7 +43,7 @@ void addSingleKeys(Lists& lists, Game& game) {
   lists.numbers({help, helpStep, helpPowerUps, helpShagerdSari, helpTahvilAuto, helpAnam2X, helpAbnabat});
   lists.numbers(
       {cancelInvite, countReward, countRewardReceived, showInvitePanelCount, comment, joinInsta, joinTele});
-  lists.numbers({wheaterId, indexNowPower, showTag, wheelVideo});
+  lists.numbers({wheaterId, indexNowPower, powerupCount, showTag, wheelVideo});
   lists.numbers({nowLevel, setOldLevel, music, sfxCustomer, sfxOther, assistantId, dailyAchvDay, wheelChance},
                 1);
   lists.numbers({life, maxLife}, chosenAssistant(game).life);

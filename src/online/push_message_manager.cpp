@@ -61,7 +61,8 @@ void PushMessageManager::ToggleTokenOnInit() {
   log(std::string("tokenRegistrationOnInit is now ") + (on ? "True" : "False"));
 }
 
-void PushMessageManager::update() {
+// Late, so that an open panel has had its turn at the key.
+void PushMessageManager::lateUpdate() {
   if (game().input().backPressed()) game().quit();
 }
 

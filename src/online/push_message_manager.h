@@ -1,4 +1,5 @@
-// Starts the push-messaging service and logs what it delivers. It also quits the game on the Back key.
+// Starts the push-messaging service and logs what it delivers. It also quits the game on a press of the Back
+// key that nothing else takes.
 #pragma once
 
 #include "engine/component.h"
@@ -14,7 +15,7 @@ public:
 
 protected:
   void start() override { startRoutine(initialise()); }
-  void update() override;
+  void lateUpdate() override;
   void onDestroy() override { service().removeListener(*this); }
 
 private:

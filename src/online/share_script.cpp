@@ -30,7 +30,6 @@ Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
   uiController->showMessage(game().text("online.sharedTitle"), game().text("online.shared"));
   // The path keeps its digits, and a left-to-right mark keeps its first slash in place.
   Label& message = *uiController->txtPanelMessage;
-  message.foreign = true;
   message.setText(message.text() + "\n\u200e" + file);
 }
 

@@ -96,6 +96,12 @@ TEST_F(Reinstalled, TheRecordIsOfferedAtEveryStartAndNotOverwrittenUntilItIsRest
   EXPECT_EQ(player.game().findWithTag("MainAudio").size(), 1u);
 }
 
+TEST_F(Reinstalled, BackDoesNotGiveTheRecordUp) {
+  player.back();
+  player.launch();
+  EXPECT_TRUE(player.visible("panelAutoRetrive"));
+}
+
 TEST_F(Reinstalled, DecliningKeepsTheNewGameAndSavesIt) {
   player.press("panelAutoRetrive/body/column/btnDecline");
   player.launch();
@@ -144,6 +150,37 @@ TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
     EXPECT_EQ(player.game().plainStore().getString(keys::plain::saveTime), "2025, 69,12,3,0");
     player.wait(200);
     EXPECT_EQ(network.to(paths::setData).size(), 1u);
+  }
+}
+
+TEST(CloudSave, OnlyASaveThatThePlayerAskedForTellsOfAFailure) {
+  HeldRequests network;
+  Player player(network.device());
+  player.game().plainStore().setInt(keys::plain::isAccount, 0);
+  player.launch();
+  const auto failLatest = [&](const char* path) {
+    network.to(path).back().fail("offline");
+    player.wait(0.4);
+  };
+  failLatest(paths::setData);
+  EXPECT_FALSE(player.visible("panelMessage"));
+
+  player.registerAs(phone, password);
+  failLatest(paths::updateInfo);
+  player.expectMessage("ارتباط با سرور با خطا مواجه شده است.\nاينترنت خود را چک نماييد");
+  player.registerAs(phone, password);
+  network.to(paths::updateInfo).back().answer("0\n");
+  player.frames(2);
+  failLatest(paths::setData);
+  player.expectMessage("ارتباط با سرور با خطا مواجه شده است.اينترنت خود را چک نماييد");
+
+  // A refusal leaves the button for another try; an empty reply counts as saved.
+  for (const bool refused : {true, false}) {
+    player.press("btnOptionalSave");
+    network.to(paths::setData).back().answer(refused ? " 2\n" : "");
+    player.frames(2);
+    EXPECT_EQ(player.canTap("btnOptionalSave"), refused);
+    EXPECT_EQ(player.game().plainStore().hasKey(keys::plain::isFirstSave), !refused);
   }
 }
 

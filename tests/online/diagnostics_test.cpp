@@ -128,11 +128,12 @@ TEST_F(Push, StopsAtMissingDependencies) {
   EXPECT_THAT(driver.logs(), ElementsAre(EndsWith("UnavailableDisabled")));
 }
 
-TEST(MainScene, QuitsOnBack) {
-  Player player;
+TEST(PushToken, IsSwitchedFromTheConsoleOfTheMainScene) {
+  Player player({.console = true});
   player.launch();
-  player.back();
-  EXPECT_TRUE(player.game().quitting());
+  for (const char* button : {"Log Button", "Lock Button", "Token Button"}) player.press(button);
+  EXPECT_FALSE(player.game().platform().push->tokenRegistrationOnInit);
+  EXPECT_TRUE(player.shows("tokenRegistrationOnInit is now False"));
 }
 
 }  // namespace

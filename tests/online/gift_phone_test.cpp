@@ -56,7 +56,7 @@ TEST_F(OpenPhone, TheKeysStopAtTwentyButAPasteDoesNot) {
   player.tap("btnBackSpace");
   EXPECT_EQ(screen(), std::string(19, '7'));
 
-  player.device().clipboard = "کد: ۱۲-3a*#\xff";
+  player.device().clipboard = "کد: ۱٢-３a*#\xff";
   holdScreen(0.7);
   EXPECT_FALSE(player.visible("btnPaste"));
   holdScreen(0.8);

@@ -52,6 +52,25 @@ TEST(Invitations, BothSidesArePaidOnce) {
   EXPECT_EQ(host.get(keys::countRewardReceived), 1);
 }
 
+TEST(Invitations, ASlowServerHoldsTheScreenForSevenSecondsAndItsAnswerStillCounts) {
+  HeldRequests network;
+  Player guest(network.device());
+  guest.store().deleteKey(keys::cancelInvite);
+  guest.launch();
+  guest.fill("inputCode", "09812345678");
+  guest.tap("btnSend");
+  guest.wait(6.8);
+  EXPECT_TRUE(guest.visible("panelWait"));
+  guest.wait(0.4);
+  EXPECT_FALSE(guest.visible("panelWait"));
+
+  network.to(paths::setInvitedCode).at(0).answer("2");
+  guest.frames(2);
+  guest.expectMessage("شما قبلا کد دعوت را وارد کرده ايد");
+  EXPECT_EQ(guest.get(keys::cancelInvite), 1);
+  EXPECT_EQ(guest.get(keys::gem), 80);
+}
+
 class Inviter : public testing::Test {
 protected:
   /// On this start the progress panel opens by itself, and asks the server a second time.

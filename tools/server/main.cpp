@@ -36,7 +36,8 @@ int main(int argc, char** argv) try {
   server::GameServer game(dataDir, offers);
   const server::Listener listener(server::ensureCertificate(dataDir), port,
                                   [&](const server::Request& request) { return game.answer(request); });
-  std::cout << listener.url() << std::endl;
+  // This also catches a parent that ended too early for --stop-with-parent to notice.
+  if (!(std::cout << listener.url() << std::endl)) throw std::runtime_error("nobody reads the address");
   int received = 0;
   sigwait(&endings, &received);
 } catch (const std::exception& error) {

@@ -16,18 +16,13 @@ public:
 
 protected:
   void update() override {
-    if (!game().input().backPressed()) return;
-    // One press does one thing, even when it uncovers another such button.
-    double& lastUse = game().service<LastUse>().time;
-    if (lastUse == game().unscaledTime() || !game().input().reach(object())) return;
-    lastUse = game().unscaledTime();
+    Input& input = game().input();
+    if (!input.backPressed() || !input.reach(object())) return;
+    input.takeBack();
     button_.pointerUp(true);
   }
 
 private:
-  struct LastUse {
-    double time = -1;
-  };
   Button& button_;
 };
 

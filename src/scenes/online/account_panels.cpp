@@ -65,6 +65,7 @@ Label& addRecordValue(Object& column, const std::string& name, const char* icon,
   return value;
 }
 
+/// `decline` gives the record up, which takes a tap. Without it the panel merely closes, on Back as well.
 void buildOffer(Object& root, RecordOffer& offer, std::string name, const std::string& title, int layer,
                 Button::Action accept, Button::Action decline) {
   const PicturePanel made =
@@ -75,9 +76,12 @@ void buildOffer(Object& root, RecordOffer& offer, std::string name, const std::s
   offer.txtGem = addRecordValue(made.column, "gems", "icon/gem", -150);
   addOnlineButton(made.column, "btnRestore", "restore", {104, -150}, {Tone::Green, {232, 76}},
                   std::move(accept));
-  if (!decline) decline = [&panel = made.panel] { panel.close(); };
-  addOnlineButton(made.column, "btnDecline", "decline", {-124, -150}, {Tone::Red, {192, 76}},
-                  std::move(decline));
+  Button& no =
+      addOnlineButton(made.column, "btnDecline", "decline", {-124, -150}, {Tone::Red, {192, 76}}, decline)
+          .button;
+  if (decline) return;
+  no.onClick = [&panel = made.panel] { panel.close(); };
+  kit::pressOnBack(no);
 }
 
 Object& buildResetPanel(Object& root, InternetStorageSpace& storage) {

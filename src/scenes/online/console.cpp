@@ -2,6 +2,7 @@
 #include "online/log_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/online/online.h"
+#include "scenes/online/parts.h"
 #include "shell/settings.h"
 
 namespace kolvash {
@@ -118,6 +119,14 @@ void buildDiagnostics(Object& root) {
       addConsoleButton(console, "Clear Button", "Clear", -82, [&manager] { manager.Clear(); }).object();
 
   root.addChild("fileLogger").add<Dbg>();
+}
+
+void addTokenSwitch(Object& root, PushMessageManager& push) {
+  Object* panel = root.find("console/Log Panel");
+  if (!panel) return;
+  addConsoleButton(*panel, "Token Button", "Token", 0, [&push] { push.ToggleTokenOnInit(); })
+      .object()
+      .position = {530, 288};
 }
 
 }  // namespace kolvash

@@ -72,6 +72,7 @@ void buildTelephone(Object& root, Phone& phone) {
   const kit::RoundButton close = kit::addRoundButton(
       body, "close", "icon/cross", {178, 262}, Tone::Red, [&phone] { phone.CloseButton_Click(); }, 68);
   close.button.clickSound = "ui/close";
+  kit::pressOnBack(close.button);
 
   Skeleton& guide = buildGuideFigure(root, "guide");
   guide.object().setScale(1.25f).position = {330, -335};
@@ -101,9 +102,8 @@ GiftSection& buildGiftSection(Object& body, FetchGifts& service) {
   section.reasonText = addLabel(root, "reason", "", {0, -66}, kit::bodyText(25, {520, 86}));
   section.reasonText->foreign = true;
   section.reasonText->object().add<Mask>(Vec2{530, 92});
-  addOnlineButton(root, "btnCollect", "collect", {0, -160}, {Tone::Green, {240, 76}, "icon/gift"},
-                  [&section] { section.CollectButton_Click(); })
-      .button.clickSound = "ui/reward";
+  addCollectButton(root, {0, -160}, "icon/gift", [&section] { section.CollectButton_Click(); }).clickSound =
+      "ui/reward";
   return section;
 }
 

@@ -92,12 +92,10 @@ void buildWonPanel(Object& group, InvitedScript& script) {
   kit::addGlow(*panel.body, "glow", {0, 74}, 250);
   kit::pulse(addImage(*panel.body, "gems", "online/gems/2", {0, 80}).object());
   script.txtMessageReward = addLabel(*panel.body, "won", "", {0, -44}, kit::headingText(32, {500, 60}));
-  addOnlineButton(*panel.body, "btnCollect", "collect", {0, -134}, {Tone::Green, {240, 76}, "icon/gem"},
-                  [&script, &panel] {
-                    script.subtractCountReward();
-                    panel.close();
-                  })
-      .button.clickSound = "ui/gem";
+  addCollectButton(*panel.body, {0, -134}, "icon/gem", [&script, &panel] {
+    script.subtractCountReward();
+    panel.close();
+  }).clickSound = "ui/gem";
 }
 
 }  // namespace

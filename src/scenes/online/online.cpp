@@ -1,6 +1,5 @@
-#include "scenes/online/parts.h"
+#include "scenes/online/online.h"
 
-#include "online/push_message_manager.h"
 #include "online/share_script.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/online/parts.h"
@@ -33,7 +32,7 @@ void addOnlineServices(MainScene& scene) {
                   [share = invitations.object().get<ShareScript>()] { share->OnShareButtonClick(); });
 
   buildStorePanels(scene.root, scene.ui);
-  scene.root.addChild("push").add<PushMessageManager>();
+  addTokenSwitch(scene.root, scene.root.addChild("push").add<PushMessageManager>());
 }
 
 }  // namespace kolvash

@@ -6,6 +6,7 @@
 #include "online/iap_panel.h"
 #include "online/internet_storage_space.h"
 #include "online/invited_script.h"
+#include "online/push_message_manager.h"
 
 namespace kolvash {
 
@@ -21,5 +22,7 @@ InvitedScript& buildInvitations(Object& root, UIController& ui);
 Tornelo::FetchGifts& buildGiftPhone(Object& root);
 CafeIntent& buildStorePanels(Object& root, UIController& ui);
 IAPPanel& buildFreeRewards(Object& root, UIController& ui);
+/// A button on the log console, when the scene has one.
+void addTokenSwitch(Object& root, PushMessageManager& push);
 
 }  // namespace kolvash

@@ -1,0 +1,52 @@
+// In the main scene the Back key closes what is open, and quits the game only when nothing takes it.
+#include "online/online_support.h"
+
+namespace kolvash {
+namespace {
+
+class BackInMain : public testing::Test {
+protected:
+  BackInMain() {
+    player.store().setInt(keys::maxLevel, 25);
+    player.store().setString(keys::inviteCode, "9512345678");
+    player.launch();
+  }
+  void back() {
+    player.back();
+    player.wait(0.5);
+  }
+
+  HeldRequests network;
+  Player player{network.device()};
+};
+
+TEST_F(BackInMain, ClosesEachMenuAndOnlyThenQuits) {
+  for (const char* menu : {"btnMissions", "btnAchievements", "btnWheel", "btnShagerd", "btnPowerups",
+                           "btnAccount", "btnInvite", "btnFree", "btnSettings", "btnExit"}) {
+    player.press(menu);
+    for (const auto& asked : network.to(paths::time)) asked.fail("offline");
+    player.wait(0.5);
+    ASSERT_FALSE(player.canTap("btnPlay")) << menu;
+    back();
+    ASSERT_TRUE(player.canTap("btnPlay")) << menu;
+    ASSERT_FALSE(player.game().quitting()) << menu;
+  }
+  back();
+  EXPECT_TRUE(player.game().quitting());
+}
+
+TEST_F(BackInMain, CollectsADialledGiftAndThenPutsThePhoneAway) {
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  network.to(paths::gifts).at(0).answer("done\n-4\n50\n---");
+  player.wait(0.5);
+  back();
+  EXPECT_EQ(player.get(keys::gem), 130);
+  EXPECT_TRUE(player.canTap("btnDial"));
+  back();
+  EXPECT_TRUE(player.canTap("btnPlay"));
+  EXPECT_FALSE(player.game().quitting());
+}
+
+}  // namespace
+}  // namespace kolvash
