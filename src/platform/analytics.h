@@ -12,6 +12,7 @@ public:
   virtual ~Analytics() = default;
   virtual void initialize() = 0;
   virtual void designEvent(const std::string& id) = 0;
+  virtual void designEvent(const std::string& id, float value) = 0;
   virtual void progressionEvent(Progression status, const std::string& id, int score) = 0;
 };
 

@@ -16,6 +16,7 @@ bool CoreMiveHelp::inLvl3() const { return unseenAt(*this, 3, keys::isSeenCoreHe
 bool CoreMiveHelp::inLvl41() const { return unseenAt(*this, 31, keys::isSeenCoreHelpMive); }
 bool CoreMiveHelp::inLvl61() const { return unseenAt(*this, 61, keys::isSeenCoreHelpBotiq); }
 bool CoreMiveHelp::shokolatHelpDue() const { return unseenAt(*this, 5, keys::isSeenCoreHelpShokolat); }
+bool CoreMiveHelp::shagerdSariHelpDue() const { return unseenAt(*this, 8, keys::isSeenCoreHelpShagerdSari); }
 bool CoreMiveHelp::tahvilAutoHelpDue() const { return unseenAt(*this, 15, keys::isSeenCoreHelpTahvilAuto); }
 bool CoreMiveHelp::anam2XHelpDue() const { return unseenAt(*this, 20, keys::isSeenCoreHelpAnam2X); }
 

@@ -18,6 +18,8 @@ struct DeviceState {
   long long framesSinceClockSet = 0;
   /// Analytics ids, oldest first.
   std::vector<std::string> events;
+  /// Of those that carried a value.
+  std::map<std::string, float> eventValues;
   /// The progression events among them, each as "complete|fail ID SCORE".
   std::vector<std::string> progressions;
   /// Those sent, each as "ID DELAY MESSAGE".
@@ -45,6 +47,10 @@ public:
   explicit RecordingAnalytics(DeviceState& state) : state_(state) {}
   void initialize() override {}
   void designEvent(const std::string& id) override { state_.events.push_back(id); }
+  void designEvent(const std::string& id, float value) override {
+    designEvent(id);
+    state_.eventValues[id] = value;
+  }
   void progressionEvent(Progression status, const std::string& id, int score) override;
 
 private:

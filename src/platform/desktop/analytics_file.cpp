@@ -19,6 +19,10 @@ void AnalyticsFile::initialize() { append(lineFor({{"kind", "launch"}})); }
 
 void AnalyticsFile::designEvent(const std::string& id) { append(lineFor({{"kind", "design"}, {"id", id}})); }
 
+void AnalyticsFile::designEvent(const std::string& id, float value) {
+  append(lineFor({{"kind", "design"}, {"id", id}, {"value", value}}));
+}
+
 void AnalyticsFile::progressionEvent(Progression status, const std::string& id, int score) {
   const char* kind = status == Progression::Complete ? "complete" : "fail";
   append(lineFor({{"kind", kind}, {"id", id}, {"score", score}}));

@@ -16,6 +16,7 @@ public:
 
   void initialize() override;
   void designEvent(const std::string& id) override;
+  void designEvent(const std::string& id, float value) override;
   void progressionEvent(Progression status, const std::string& id, int score) override;
 
 private:

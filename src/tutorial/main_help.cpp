@@ -1,0 +1,93 @@
+#include "tutorial/main_help.h"
+
+#include <charconv>
+
+#include "progression/powerup_table.h"
+
+namespace kolvash {
+namespace {
+
+/// What a map help's key holds once it has been seen to its end.
+constexpr int finished = 4;
+constexpr int overviewFromLevel = 6;
+
+}  // namespace
+
+void MainHelp::onEnable() {
+  if (store().getInt(keys::help) < finished) play(showHelp());
+}
+
+void MainHelp::onDisable() {
+  abandon();
+  scriptEnded();
+}
+
+void MainHelp::scriptEnded() {
+  panelHelp->hide();
+  tavrek->hide();
+}
+
+void MainHelp::levelChosen() {
+  const int maxLevel = store().getInt(keys::maxLevel);
+  const auto due = [&](const Powerup& powerup, keys::Key key) {
+    return maxLevel == powerup.levelUnlock && store().getInt(key) < finished;
+  };
+  if (store().getInt(keys::helpPowerUps) == 0 && maxLevel >= overviewFromLevel) {
+    play(ShowPowerUpsHelp(maxLevel));
+  } else if (due(powerups::fastAssistant, keys::helpShagerdSari)) {
+    play(showPowerUpHelp(shagerdSari, "ShagerdSari", keys::helpShagerdSari));
+  } else if (due(powerups::autoDeliver, keys::helpTahvilAuto)) {
+    play(showPowerUpHelp(tahvilAuto, "TahvilAuto", keys::helpTahvilAuto));
+  } else if (due(powerups::doubleTip, keys::helpAnam2X)) {
+    play(showPowerUpHelp(anam2X, "Anam2X", keys::helpAnam2X));
+  } else {
+    store().setInt(keys::helpPowerUps, 1);
+  }
+}
+
+void MainHelp::SetMaxLevel(const std::string& text) {
+  int level = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, level);
+  if (error == std::errc{} && stop == end) store().setInt(keys::maxLevel, level);
+}
+
+// clang-format off
+HelpScript::Script MainHelp::showHelp() {
+  const auto sent = [this](int number) { return send("helpMarket1:StartGame:step" + std::to_string(number)); };
+  return {"helpStep : ", 0, {
+    {wait(1.05f), show(tavrek), turnTo(stepHelpFirst[0]), show(panelHelp), offer(btnHelp), sent(1)},
+    {turnTo(stepHelpFirst[1]), wait(0.3f), offer(btnHelp), write(keys::help, 1), sent(2)},
+    {turnTo(stepHelpFirst[2]), wait(0.1f), offer(btnLevel1Help), write(keys::help, 2), sent(3)},
+    {turnTo({}), hide(tavrek), wait(0.5f), offer(btnStartLevel), write(keys::help, 3)},
+    {write(keys::help, finished)},
+  }};
+}
+
+HelpScript::Script MainHelp::showPowerUpHelp(const PowerUpHelp& help, const std::string& name, keys::Key key) {
+  const auto sent = [&](int number) { return send("helpMarket1:" + name + ":step" + std::to_string(number)); };
+  const Cue placeGuide = act([this] { tavrek->position = {476, -78}; });
+  return {name + " : ", 2, {
+    {placeGuide, wait(0.05f), show(tavrek), turnTo(help.pages[0]), show(panelHelp), offer(btnHelp),
+     write(key, 1), sent(1)},
+    {turnTo(help.pages[1]), wait(0.3f), offer(btnHelp), write(key, 2), sent(2)},
+    {turnTo(help.pages[2]), wait(0.1f), offer(help.button), write(key, 3), sent(3)},
+    {write(key, finished), sent(4)},
+  }};
+}
+
+HelpScript::Script MainHelp::ShowPowerUpsHelp(int level) {
+  const Cue showBoxes = act([this, level] {
+    constexpr std::array opening{powerups::chocolate, powerups::fastAssistant, powerups::autoDeliver,
+                                 powerups::doubleTip};
+    for (std::size_t i = 0; i < opening.size(); ++i) powerUpBoxesHelp[i]->setShown(level >= opening[i].levelUnlock);
+  });
+  return {"", 0, {
+    {wait(0.5f), show(panelHelp), showBoxes, offer(powerUPHelpPanel), wait(3), offer(skipPowerUpPanelButton),
+     write(keys::helpPowerUps)},
+    {},
+  }};
+}
+// clang-format on
+
+}  // namespace kolvash

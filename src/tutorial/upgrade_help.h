@@ -1,0 +1,44 @@
+// The tutorials of the upgrade screen: the way into the first level, the first upgrade and the sweets.
+#pragma once
+
+#include "tutorial/help_script.h"
+
+namespace kolvash {
+
+class ProductManager;
+class TavrekScripts;
+
+class UpgradeHelp : public HelpScript {
+public:
+  Ref<ProductManager> productManager;
+
+  /// The overlay, which locks the scene.
+  Ref<Object> panelHelp;
+  /// A tap anywhere goes on.
+  Ref<Object> btnHelp;
+  /// The guide's mover, on the guide.
+  Ref<TavrekScripts> tavrekScripts;
+
+  Ref<Object> step4, step5, step6, step7, step8, step9;
+  std::vector<Object*> stepHelpAbnabat;
+  /// Copies of the screen's buttons; the first two have a hand on them.
+  Ref<Object> btnNext, btnUpgradeChips, abnabatButton;
+
+  /// The handler of all the overlay's buttons.
+  void nextStepHelp() { advance(); }
+
+protected:
+  void start() override;
+  void scriptEnded() override;
+
+private:
+  Script helpFirstEntry();
+  Script helpFirstUpgrade();
+  Script helpAbnabat();
+
+  /// Shows the overlay with the guide at a place.
+  Cue openAt(Vec2 at);
+  Cue walkTo(Vec2 to, std::optional<float> speed = {});
+};
+
+}  // namespace kolvash
