@@ -65,7 +65,7 @@ void CoreControllerFruit::close(int station) {
   if (station == 1 && coreMiveHelp->inLvl41()) coreMiveHelp->nextStepLvl41();
   incomeRef->hideCoins();
   if (inHypermarket() && radepa->countRadepa > 7 && store().getInt(keys::isSeenCleanHelp) == 0) {
-    startRoutine(coreMiveHelp->showHelpClean());
+    coreMiveHelp->showHelpClean();
   }
 }
 
@@ -106,7 +106,7 @@ void CoreControllerFruit::startHelpOnOpening(int station) {
   if (help.inLvl61()) help.nextStepLvl61();
   if (help.shokolatHelpDue()) {
     log("Show Help Shokolat");
-    help.startRoutine(help.showHelpShokolat(station));
+    help.showHelpShokolat(station);
   }
 }
 

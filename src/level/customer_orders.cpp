@@ -124,7 +124,7 @@ void CustomerFruit::checkOrderDeliver(int station, std::vector<int> products) {
   for (OrdersData& line : dataCustomers[currentCustomer(station)].orders) line.deliver = true;
   hub->fruitPreparation->deliverOrder(station);
   for (const int product : products) countIncome[station] += hub->fruitPreparation->income(station, product);
-  if (CoreMiveHelp& help = *hub->coreMiveHelp; help.anam2XHelpDue()) help.startRoutine(help.showHelpAnam2X());
+  if (CoreMiveHelp& help = *hub->coreMiveHelp; help.anam2XHelpDue()) help.showHelpAnam2X();
   creditCustomer(station);
   countDelivery(station, std::move(products));
 }

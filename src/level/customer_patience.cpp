@@ -46,7 +46,7 @@ float CustomerFruit::floorPenalty() {
   for (const FloorRule& rule : floorRules) {
     if (level < rule.fromLevel || footprints < rule.footprints[hub->shopIndex]) continue;
     if (rule.fromLevel == 0 && hub->inHypermarket() && !hub->openStation()) {
-      startRoutine(hub->coreMiveHelp->showHelpClean());
+      hub->coreMiveHelp->showHelpClean();
     }
     return rule.penalty;
   }
