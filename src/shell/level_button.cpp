@@ -5,6 +5,7 @@
 #include "shell/keys.h"
 #include "shell/level_controller.h"
 #include "shell/ui_controller.h"
+#include "tutorial/main_help.h"
 
 namespace kolvash {
 
@@ -86,10 +87,8 @@ void LevelButton::btnClick() {
   if (!levelController->shopIsOpen(level)) {
     return ui.showMessage("تذکر", "تعداد ستاره های کسب شده شما\n برای ورود به فروشگاه کمتر از حد مجاز است");
   }
-  offerPowerUpHelp();
+  levelController->mainHelp->levelChosen();
   levelController->openPanelLevel(level);
 }
-
-void LevelButton::offerPowerUpHelp() { store().setInt(keys::helpPowerUps, 1); }
 
 }  // namespace kolvash

@@ -44,7 +44,6 @@ private:
   int starsOf(int playedLevel) const;
   /// Whether a one-time animation is still to be played; from now on it is not.
   bool takeTurn(const std::string& playedKey);
-  void offerPowerUpHelp();
 
   /// As it was when the button started; 0 before.
   int maxLevel_ = 0;

@@ -115,7 +115,7 @@ void FruitPackage::startRun() {
   if (help().inLvl41()) help().DeactiveBox(false);
   if (help().tahvilAutoHelpDue()) {
     log("Tahvil Auto Help Called");
-    startRoutine(help().showHelpTahvilAuto());
+    help().showHelpTahvilAuto();
   }
 
   const int time = info().machine.value(store());

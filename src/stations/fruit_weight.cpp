@@ -198,7 +198,7 @@ void FruitWeight::cutSprite() {
 void FruitWeight::refuse(Vec2 place) {
   showWrong(place);
   refused.raise();
-  if (hub().inHypermarket()) startRoutine(help().showHelpTrash());
+  if (hub().inHypermarket()) help().showHelpTrash();
 }
 
 void FruitWeight::showWrong(Vec2 place) {

@@ -76,7 +76,7 @@ void FruitShelf::addToList(int soundStation) {
 }
 
 void FruitShelf::helpIfEmptied() {
-  if (maxVolume == 0) startRoutine(help().showHelpFullShelf());
+  if (maxVolume == 0) help().showHelpFullShelf();
 }
 
 void FruitShelf::tapToWeight() {

@@ -27,6 +27,8 @@ bool CoreMiveHelp::anyHelpDue() const {
           !seen(keys::isSeenTrashHelp) || !seen(keys::isSeenCleanHelp));
 }
 
+bool CoreMiveHelp::locksShop() const { return running() && panelLock->object().live(); }
+
 void CoreMiveHelp::introduce(Script script) {
   autoDeliverHeld_ = std::exchange(coreControll->corePowerup->autoDeliver, false);
   begin(std::move(script));
@@ -44,7 +46,7 @@ void CoreMiveHelp::update() {
     return;
   }
   const Collider* tapped = game().input().tappedCollider();
-  if (tapped && tapped->object().tag == targetTag) advance();
+  if (tapped && &tapped->object() == colider.get()) advance();
 }
 
 void CoreMiveHelp::stepBegins() {

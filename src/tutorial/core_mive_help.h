@@ -10,9 +10,6 @@ class Blocker;
 
 class CoreMiveHelp : public HelpScript {
 public:
-  /// The tag of the help target.
-  static constexpr const char* targetTag = "help";
-
   Ref<CoreControllerFruit> coreControll;
 
   /// The whole overlay; destroyed at the start of a level in which no help can fall due.
@@ -29,7 +26,7 @@ public:
   std::vector<Object*> Lvl41Steps;
   std::vector<Object*> powerUpSteps;
 
-  // The highlighted copies of the things to tap. Each shop wires those of its own helps.
+  // The highlighted copies of the things to tap. Only those that this level can need are wired.
   PerStation<Ref<Object>> machines, btnBacks;
   Ref<Object> hotdog, kalbas, proteinWeight, chips, robGoje, checkTanagholat;
   Ref<Object> shahi, piazche, jafari, btnRozname, kiwi, sib, btnTarazoo;
@@ -48,6 +45,9 @@ public:
   bool shagerdSariHelpDue() const;
   bool tahvilAutoHelpDue() const;
   bool anam2XHelpDue() const;
+
+  /// A help leaves the player only what it asks for.
+  bool locksShop() const;
 
   // The player has done what a step of an introduction asks.
   void nextStepLvl1() { advance(); }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "progression/powerup_table.h"
+#include "shell/level_controller.h"
 
 namespace kolvash {
 namespace {
@@ -55,8 +56,15 @@ void MainHelp::SetMaxLevel(const std::string& text) {
 // clang-format off
 HelpScript::Script MainHelp::showHelp() {
   const auto sent = [this](int number) { return send("helpMarket1:StartGame:step" + std::to_string(number)); };
+  // A restored game opens the map far from the first level, and a quick player has a panel open by now.
+  const Cue findFirstLevel = act([this] {
+    levelController->panelLevel->hide();
+    levelController->SetMapPosition(1);
+    levelController->pages[0].content->position = firstLevelView;
+  });
   return {"helpStep : ", 0, {
-    {wait(1.05f), show(tavrek), turnTo(stepHelpFirst[0]), show(panelHelp), offer(btnHelp), sent(1)},
+    {wait(1.05f), findFirstLevel, show(tavrek), turnTo(stepHelpFirst[0]), show(panelHelp), offer(btnHelp),
+     sent(1)},
     {turnTo(stepHelpFirst[1]), wait(0.3f), offer(btnHelp), write(keys::help, 1), sent(2)},
     {turnTo(stepHelpFirst[2]), wait(0.1f), offer(btnLevel1Help), write(keys::help, 2), sent(3)},
     {turnTo({}), hide(tavrek), wait(0.5f), offer(btnStartLevel), write(keys::help, 3)},

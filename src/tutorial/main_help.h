@@ -7,6 +7,8 @@
 
 namespace kolvash {
 
+class LevelController;
+
 class MainHelp : public HelpScript {
 public:
   /// The pages of one power-up's help, and the copy of its button with a hand on it.
@@ -14,6 +16,10 @@ public:
     std::vector<Object*> pages;
     Ref<Object> button;
   };
+
+  Ref<LevelController> levelController;
+  /// Where the map lies when it shows the first level.
+  Vec2 firstLevelView;
 
   /// The overlay, which locks the scene.
   Ref<Object> panelHelp;

@@ -41,7 +41,7 @@ HelpScript::Script UpgradeHelp::helpFirstEntry() {
   return {"step : ", 4, {
     {write(keys::help, 4), wait(1.05f), openAt({394, -164}), turnTo(step4), wait(0.3f), offer(btnNext),
      send("helpMarket1:StartGame:step4", 1)},
-    {turnTo(step5), walkTo({394, -200}), wait(0.2f), offer(btnNext), write(keys::help, 5),
+    {turnTo(step5), walkTo({394, -200}), wait(0.2f), offer(btnPlay), write(keys::help, 5),
      send("helpMarket1:StartGame:step5", 1)},
     {write(keys::help, 6), send("helpMarket1:StartGame:step6", 1)},
   }};

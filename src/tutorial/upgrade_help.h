@@ -21,8 +21,8 @@ public:
 
   Ref<Object> step4, step5, step6, step7, step8, step9;
   std::vector<Object*> stepHelpAbnabat;
-  /// Copies of the screen's buttons; the first two have a hand on them.
-  Ref<Object> btnNext, btnUpgradeChips, abnabatButton;
+  /// Copies of the screen's buttons; all but the last have a hand on them.
+  Ref<Object> btnNext, btnPlay, btnUpgradeChips, abnabatButton;
 
   /// The handler of all the overlay's buttons.
   void nextStepHelp() { advance(); }

@@ -114,7 +114,7 @@ TEST(LevelPlans, TheIntroductionsGetTheOrdersThatTheyTeach) {
   EXPECT_EQ(firstOrder(1, 1), "chips1robGoje1");
   EXPECT_EQ(firstOrder(3, 0), "kalbasMorgh2");
   EXPECT_EQ(firstOrder(31, 1), "shahi1piazche1jafari1");
-  EXPECT_EQ(firstOrder(31, 0), "kiwi2sib1");
+  EXPECT_EQ(firstOrder(31, 0), "kiwi2sib4");
   EXPECT_EQ(firstOrder(61, 1), "palto1");
   EXPECT_EQ(firstOrder(61, 0), "katoni12");
 }

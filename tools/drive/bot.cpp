@@ -1,5 +1,6 @@
 #include "drive/bot.h"
 
+#include "drive/pupil.h"
 #include "engine/button.h"
 #include "level/customer_fruit.h"
 #include "level/incom_manager_core.h"
@@ -9,6 +10,7 @@
 #include "stations/core_powerup.h"
 #include "stations/fruit_package.h"
 #include "stations/fruit_preparation.h"
+#include "tutorial/core_mive_help.h"
 
 namespace kolvash {
 namespace {
@@ -48,11 +50,18 @@ LevelResult Bot::play() {
 
 void Bot::step() {
   const double now = driver_.game().unscaledTime();
-  const Object* target = now < nextTap_ ? nullptr : choose();
-  if (!target) return driver_.frames();
-  const auto point = driver_.game().input().reach(*target);
+  if (now < nextTap_) return driver_.frames();
+  const bool taught = hub_.coreMiveHelp->locksShop();
+  const Object* target = taught ? nullptr : choose();
+  if (taught ? awaitsCleaver() : !target) return driver_.frames();
+  const auto point = taught ? askedTap(driver_) : driver_.game().input().reach(*target);
   nextTap_ = now + (point ? pause_ - 1e-6 : retryPause);
   point ? driver_.tap(*point) : driver_.frames();
+}
+
+bool Bot::awaitsCleaver() {
+  const CoreMiveHelp& help = *hub_.coreMiveHelp;
+  return help.inLvl3() && help.proteinWeight->shown() && !plans_[0].next().target;
 }
 
 const Object* Bot::choose() {

@@ -19,13 +19,15 @@ public:
   /// Throws unless a shop level is open.
   explicit Bot(Driver& driver, double tapsPerSecond = 2);
 
-  /// Plays up to the finish panel. Throws when the level does not end.
+  /// Plays up to the finish panel, doing what the tutorials ask on the way. Throws when the level does not end.
   LevelResult play();
   /// Makes the next tap if one is due, and otherwise lets a frame pass.
   void step();
   bool finished() const;
 
 private:
+  /// The tutorial asks for a cut, and the marker is not yet in the middle.
+  bool awaitsCleaver();
   /// Null when it is best to wait.
   const Object* choose();
   const Object* chooseInStation(int station);

@@ -1,5 +1,6 @@
 // The tutorials of the level map, and the overview of the power-ups.
 #include "engine/game.h"
+#include "online/internet_storage_space.h"
 #include "progression/powerup_engine.h"
 #include "scenes/help/guide_overlay.h"
 #include "scenes/help/help.h"
@@ -53,6 +54,7 @@ void buildMapHelp(MainScene& scene) {
   LevelController& levels = *scene.levels;
   levels.mainHelp = help;
   help.levelController = levels;
+  help.firstLevelView = levels.pages[0].content->position;
   const GuideOverlay overlay(scene.root, [&help] { help.nextStep(); });
   help.panelHelp = overlay.panel;
   help.btnHelp = overlay.goOn;
@@ -72,6 +74,11 @@ void buildMapHelp(MainScene& scene) {
   help.tahvilAuto = powerUpHelp("tahvilAuto", 1);
   help.anam2X = powerUpHelp("anam2X", 2);
   addOverview(help, overlay.panel, choice);
+
+  // The offer of a saved game comes before any teaching.
+  Ref account = scene.root.getInChildren<InternetStorageSpace>();
+  account->panelHelp = overlay.panel;
+  account->helpScript = help.object();
   if (scene.root.game().service<Settings>().console) addLevelField(help);
 }
 

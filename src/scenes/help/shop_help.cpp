@@ -66,7 +66,7 @@ void addOverlay(CoreMiveHelp& help, Object& root) {
 
   Object& target = panel.addChild("goOn").hide();
   target.order = GoOn;
-  target.tag = CoreMiveHelp::targetTag;
+  target.tag = helpGoOnTag;
   target.add<Collider>(stageSize);
   help.colider = target;
   Object& hint = addGoOnHint(target);
@@ -165,15 +165,17 @@ void buildShopHelp(CoreControllerFruit& hub, Object& root) {
     help.btnBacks[station] = back.object();
   }
 
-  if (hub.inHypermarket()) {
+  if (hub.inHypermarket()) addFeatureHelps(help, copy);
+  if (help.inLvl1()) {
     help.hotdog = copy.goods(0, "hotdog");
-    help.kalbas = copy.goods(0, "kalbasMorgh");
     help.proteinWeight = copy.desk(0);
     help.chips = copy.goods(1, "chips");
     help.robGoje = copy.goods(1, "robGoje");
     help.checkTanagholat = copy.desk(1);
-    addFeatureHelps(help, copy);
-  } else if (hub.inFruitShop()) {
+  } else if (help.inLvl3()) {
+    help.kalbas = copy.goods(0, "kalbasMorgh");
+    help.proteinWeight = copy.desk(0);
+  } else if (help.inLvl41()) {
     help.shahi = copy.goods(1, "shahi");
     help.piazche = copy.goods(1, "piazche");
     help.jafari = copy.goods(1, "jafari");
@@ -181,7 +183,7 @@ void buildShopHelp(CoreControllerFruit& hub, Object& root) {
     help.kiwi = copy.goods(0, "kiwi");
     help.sib = copy.goods(0, "sib");
     help.btnTarazoo = copy.desk(0);
-  } else {
+  } else if (help.inLvl61()) {
     help.paltoBanafsh = copy.once("palto", *copy.shelf<KafshShelf>(1, "palto").btns[0]);
     help.taZadan = copy.desk(1);
     const auto& shoe = copy.shelf<KafshShelf>(0, "katoni1");

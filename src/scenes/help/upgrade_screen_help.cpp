@@ -28,7 +28,6 @@ void buildUpgradeHelp(ButtonManager& flow, Object& root) {
   help.step7 = overlay.addPage(pages.at(3));
   help.step8 = overlay.addPage(pages.at(4));
   help.step9 = overlay.addPage(pages.at(5), Right);
-  help.step7->add<Lift>(*products.categories.front().objPanelScroll->parent());
   help.step8->add<Lift>(flow.canvasUpgrade->at("info"));
   help.btnNext = overlay.addCopy("nextHelp", *flow.canvasUpgrade->at("btnNext").get<Button>()).object();
   help.btnPlay = overlay.addCopy("playHelp", *flow.canvasInterior->at("btnPlay").get<Button>()).object();

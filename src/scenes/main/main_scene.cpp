@@ -1,5 +1,6 @@
 #include "scenes/main/main_scene.h"
 
+#include "scenes/help/help.h"
 #include "scenes/lives/lives.h"
 #include "scenes/main/parts.h"
 #include "scenes/online/online.h"
@@ -165,6 +166,7 @@ void buildMainScene(Object& root) {
   addNavigation(scene);
   addExit(scene);
   addFeatures(scene);
+  buildMapHelp(scene);
 }
 
 }  // namespace kolvash

@@ -1,6 +1,7 @@
 #include "scenes/prelevel/prelevel.h"
 
 #include "progression/button_manager.h"
+#include "scenes/help/help.h"
 #include "scenes/kit/kit.h"
 #include "scenes/lives/lives.h"
 #include "scenes/powerups/powerups.h"
@@ -50,6 +51,7 @@ void buildPreLevelScene(Object& root, int shopIndex) {
   const auto back = [&flow] { flow.BtnBack(); };
   kit::pressOnBack(
       kit::addRoundButton(bar, "btnBack", "icon/back", {-584, -312}, kit::Tone::Saffron, back).button);
+  buildUpgradeHelp(flow, root);
 }
 
 }  // namespace kolvash

@@ -9,6 +9,7 @@
 #include "level/main_class_core.h"
 #include "level/time_manager.h"
 #include "progression/finish_gift.h"
+#include "scenes/help/help.h"
 #include "scenes/lives/lives.h"
 #include "scenes/powerups/chocolate_panel.h"
 #include "scenes/prelevel/interior_places.h"
@@ -121,6 +122,7 @@ void buildShopScene(Object& root, int shopIndex) {
   wireCustomerViews(hub, shop);
   Object& hud = buildLevelHud(hub, root);
   buildStations(hub, root, front);
+  buildShopHelp(hub, root);
   buildChocolatePanel(hub, root);
 
   hub.gotoSence = buildLoadingScreen(root);

@@ -1,0 +1,171 @@
+#include <random>
+
+#include "level/customer_fruit.h"
+#include "level/time_manager.h"
+#include "progression/powerup_table.h"
+#include "stations/core_powerup.h"
+#include "tutorial/taught_level.h"
+
+namespace kolvash {
+namespace {
+
+struct Introduction {
+  int level;
+  keys::Key seenKey;
+  Ids asked;
+  Ids events;
+};
+
+void PrintTo(const Introduction& introduction, std::ostream* out) { *out << introduction.level; }
+
+Ids changed(Ids ids, const std::map<int, std::string>& odd) {
+  for (const auto& [number, id] : odd) ids.at(number - 1) = id;
+  return ids;
+}
+
+Ids boutiqueEvents() {
+  Ids ids = changed(numbered("helpMarket3:Lvl61:step", 1, 20),
+                    {{3, "helpMarket3:Lvl611:step3"}, {18, "helpMarket13:Lvl61:step18"}});
+  ids.insert(ids.begin() + 10, "helpMarket3:Lvl61:step11");
+  return ids;
+}
+
+const Introduction introductions[] = {
+    {1,
+     keys::isSeenCoreHelpHyper1,
+     {"page", "page", "openStation0", "hotdog", "page", "desk", "desk", "machine", "machine", "btnBack0",
+      "openStation1", "chips", "robGoje", "desk", "machine", "machine", "page"},
+     changed(numbered("helpMarket1:Lvl1:step", 1, 19), {{6, "helpMarket1:Lvl11:step6"}})},
+    {3,
+     keys::isSeenCoreHelpHyper2,
+     {"openStation0", "kalbasMorgh", "page", "desk"},
+     numbered("helpMarket1:Lvl3:step", 1, 5)},
+    {31,
+     keys::isSeenCoreHelpMive,
+     {"page", "page", "openStation1", "page", "shahi", "piazche", "jafari", "desk", "machine", "machine",
+      "btnBack1", "openStation0", "page", "kiwi", "kiwi", "desk", "machine", "sib", "machine", "sib", "sib",
+      "sib", "page"},
+     numbered("helpMarket2:Lvl41:step", 1, 24)},
+    {61,
+     keys::isSeenCoreHelpBotiq,
+     {"page", "page", "openStation1", "page", "colour1", "page", "desk", "desk", "machine", "machine",
+      "btnBack1", "openStation0", "page", "page", "katoni1", "size2", "page", "page"},
+     boutiqueEvents()},
+};
+
+class EveryIntroduction : public TaughtLevel, public testing::WithParamInterface<Introduction> {
+protected:
+  EveryIntroduction() { enter(GetParam().level, GetParam().seenKey); }
+};
+
+TEST_P(EveryIntroduction, PointsAtEachThingInTurnAndLeadsToAWin) {
+  EXPECT_EQ(follow(), GetParam().asked);
+  EXPECT_EQ(helpEvents(d), GetParam().events);
+  EXPECT_EQ(d.store().getInt(GetParam().seenKey), 1);
+
+  const LevelResult result = Bot(d).play();
+  EXPECT_GT(result.stars, 0);
+  EXPECT_EQ(result.lost, 0);
+
+  d.events().clear();
+  enter(GetParam().level);
+  EXPECT_GT(Bot(d).play().stars, 0);
+  EXPECT_THAT(helpEvents(d), testing::IsEmpty());
+}
+
+TEST_P(EveryIntroduction, KeepsItsCourseUnderRandomTaps) {
+  for (const int seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    d.events().clear();
+    enter(GetParam().level, GetParam().seenKey);
+    std::mt19937 random(seed);
+    const auto within = [&random](int half) { return static_cast<float>(random() % (2 * half)) - half; };
+    while (help->running() && !hub->mainRef->isFinishGame) {
+      // Half of the taps hammer on the last thing that the hand pointed at.
+      Vec2 hammered;
+      for (int tap = 0; tap < 30 && help->locksShop(); ++tap) {
+        hammered = fingertip(d).value_or(hammered);
+        d.tap(random() % 2 ? hammered : Vec2{within(640), within(360)});
+        if (d.visible("pausePanel")) d.tapWhenReady("pausePanel/body/btnResume");
+      }
+      playUntil([this, end = d.game().time() + 0.6] { return d.game().time() > end; });
+    }
+    EXPECT_EQ(helpEvents(d), GetParam().events);
+    EXPECT_GT(Bot(d).play().stars, 0);
+  }
+}
+
+TEST_P(EveryIntroduction, StartsAfreshAfterARestartFromThePause) {
+  playUntil([this] { return help->step == 3; });
+  d.tap("btnPause");
+  d.events().clear();
+  d.tapWhenReady("pausePanel/body/btnRestart");
+  d.waitUntil([this] { return d.find<CoreMiveHelp>().step == 0; });
+  EXPECT_GT(Bot(d).play().stars, 0);
+  EXPECT_EQ(helpEvents(d), GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryIntroduction, testing::ValuesIn(introductions),
+                         testing::PrintToStringParamName());
+
+using Introductions = TaughtLevel;
+
+TEST_F(Introductions, ASecondAdvanceDuringAStepNeitherSkipsOneNorBringsAnotherCustomer) {
+  enter(1, keys::isSeenCoreHelpHyper1);
+  playUntil([this] { return help->step == 1; });
+  help->nextStepLvl1();
+  d.frames(2);
+  help->nextStepLvl1();
+  d.wait(10);
+  EXPECT_EQ(help->step, 2);
+  EXPECT_EQ(hub->customerFruit->countCustomer, 1);
+}
+
+TEST_F(Introductions, TheirEndSetsTheClock) {
+  const struct {
+    int level;
+    keys::Key key;
+    float elapsed, used;
+  } cases[] = {{1, keys::isSeenCoreHelpHyper1, 28, 16},
+               {3, keys::isSeenCoreHelpHyper2, 3, 3},
+               {61, keys::isSeenCoreHelpBotiq, 17, 17}};
+  for (const auto& [level, key, elapsed, used] : cases) {
+    d.store().setInt(key, 0);
+    enter(level);
+    // Customers who leave unserved would end the level early.
+    hub->customerFruit->timeToWaitLevel = 1000;
+    follow();
+    EXPECT_EQ(hub->timeRef->timePassed, elapsed) << level;
+    const double began = d.game().time();
+    d.waitUntil([this] { return hub->mainRef->isFinishGame; }, 300);
+    EXPECT_NEAR(d.game().time() - began, hub->timeRef->timeOfEachLvl - used, 0.5) << level;
+  }
+}
+
+TEST_F(Introductions, TheAutomaticDeliveryWaitsForTheEnd) {
+  d.store().setInt(powerups::autoDeliver.selectKey(), 1);
+  enter(31, keys::isSeenCoreHelpMive);
+  EXPECT_EQ(follow(), introductions[2].asked);
+  EXPECT_TRUE(hub->corePowerup->autoDeliver);
+}
+
+TEST_F(Introductions, TheFinishPanelIsReachedWhenTheClockRunsOutOnAPage) {
+  enter(61, keys::isSeenCoreHelpBotiq);
+  d.waitUntil([this] { return hub->mainRef->isFinishGame; }, 300);
+  d.wait(3);
+  EXPECT_FALSE(d.visible("canvasHelp"));
+  EXPECT_TRUE(d.canTap("finishPanel/body/btnMap"));
+  EXPECT_EQ(d.store().getInt(keys::isSeenCoreHelpBotiq), 0);
+}
+
+TEST_F(Introductions, AMirroredBoxKeepsItsTextReadable) {
+  enter(1, keys::isSeenCoreHelpHyper1);
+  playUntil([this] { return help->step == 2; });
+  d.wait(0.4);
+  d.game().draw();
+  EXPECT_LT(help->box1->worldTransform().determinant(), 0);
+  EXPECT_GT(d.object("content/words").worldTransform().determinant(), 0);
+}
+
+}  // namespace
+}  // namespace kolvash
