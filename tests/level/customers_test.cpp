@@ -119,6 +119,7 @@ TEST_F(Customers, OneLostOnTheStreetLeavesTheCounterAndTheQueueInOrder) {
 TEST_F(Customers, OneBroughtByATutorialWaitsForever) {
   patience = 5;
   d.store().setInt(keys::isSeenCoreHelpMive, 0);
+  d.store().setInt(keys::maxLevel, 31);
   enter(31, {wants(0, {{0}}), wants(1, {{0}})});
   book->startRoutine(book->comeMainFirstCustomer(1));
   d.wait(60);

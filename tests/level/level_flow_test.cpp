@@ -72,6 +72,7 @@ TEST_F(LevelFlow, TheClockEndsTheLevelAndNothingIsBookedAfterwards) {
 
 TEST_F(LevelFlow, AnIntroductionKeepsTheClockFromRunningOut) {
   levelTime = 30;
+  d.store().setInt(keys::maxLevel, 3);
   d.store().setInt(keys::isSeenCoreHelpHyper1, 0);
   enter(1, {wants(0, {{hotdog}})});
   d.wait(60);

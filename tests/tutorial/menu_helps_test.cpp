@@ -47,8 +47,7 @@ TEST_F(MenuHelps, ANewPlayerIsLedFromTheMapToAWinAndTheFirstUpgrade) {
   d.events().clear();
   d.tapWhenReady("finishPanel/body/btnMap");
   awaitScene("Main");
-  d.wait(2);
-  if (d.visible("panelInviteCode")) d.tapWhenReady("panelInviteCode/body/close");
+  d.tapWhenReady("panelInvite/body/close");
   d.tapWhenReady("level2");
   d.tapWhenReady("panelLevel/body/btnStart");
   awaitScene("InteriorAndUpgrade1");

@@ -1,5 +1,6 @@
 #include "tutorial/taught_level.h"
 
+#include "engine/button.h"
 #include "engine/image.h"
 #include "engine/stage.h"
 #include "shell/catalog.h"
@@ -51,6 +52,9 @@ std::string TaughtLevel::asked() {
     if (!page->live()) continue;
     const Rect box = Rect::around(page->worldPosition(), *page->get<Image>()->size);
     EXPECT_FALSE(box.contains(*tip)) << page->name;
+    if (const auto* button = copy->get<Button>()) {
+      EXPECT_TRUE(box.intersection(button->worldArea()).empty()) << page->name;
+    }
     if (hub->openStation()) {
       EXPECT_TRUE(box.intersection(orderBubble).empty()) << page->name;
     }

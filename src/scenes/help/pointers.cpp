@@ -1,5 +1,6 @@
 #include "scenes/help/pointers.h"
 
+#include "engine/game.h"
 #include "scenes/help/help.h"
 #include "scenes/kit/effects.h"
 #include "shell/layers.h"
@@ -61,13 +62,54 @@ void Highlight::follow() {
   if (copy) copy->size = area.size();
 }
 
+void Veil::awake() {
+  constexpr Color shade = kit::dimming.withAlpha(0.28f);
+  object().order = Shade;
+  parts_[0] = addImage(object(), "hole", "help/hole");
+  parts_[0]->color = shade;
+  for (std::size_t i = 1; i < parts_.size(); ++i) parts_[i] = addRectangle(object(), "strip", shade, {}, {});
+}
+
+const Highlight* Veil::shownHighlight() const {
+  for (const auto& sibling : object().parent()->children()) {
+    if (const Highlight* highlight = sibling->shown() ? sibling->get<Highlight>() : nullptr) return highlight;
+  }
+  return nullptr;
+}
+
+void Veil::pose() {
+  const double now = game().unscaledTime();
+  const auto passed = static_cast<float>(now - std::exchange(lastPose_, now));
+  float& opacity = object().opacity;
+  const Highlight* highlight = shownHighlight();
+  if (highlight) {
+    const Rect goal = Rect::around(highlight->object().position, *highlight->frame->size);
+    const float share = opacity > 0 ? std::min(1.f, 16 * passed) : 1;
+    hole_ = {hole_.min + (goal.min - hole_.min) * share, hole_.max + (goal.max - hole_.max) * share};
+  }
+  opacity = std::clamp(opacity + (highlight ? 4 : -2.5f) * passed, 0.f, 1.f);
+
+  // On whole units the parts meet without seams.
+  const auto whole = [](Vec2 point) { return Vec2{std::round(point.x), std::round(point.y)}; };
+  const Vec2 low = whole(hole_.min), high = whole(hole_.max), far = stageRect.max;
+  const Rect areas[] = {{low, high},
+                        {stageRect.min, {far.x, low.y}},
+                        {{-far.x, high.y}, far},
+                        {{-far.x, low.y}, {low.x, high.y}},
+                        {{high.x, low.y}, {far.x, high.y}}};
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    parts_[i]->object().position = areas[i].centre();
+    parts_[i]->size = areas[i].empty() ? Vec2{} : areas[i].size();
+  }
+}
+
 Object& addHighlight(Object& parent, std::string name, HitArea& original) {
   Object& object = parent.addChild(std::move(name)).hide();
   object.order = Copies;
   auto& highlight = object.add<Highlight>();
   highlight.original = original;
   highlight.frame = addImage(object, "frame", "help/frame");
-  kit::decorate(highlight.frame->object(), Clip().loop().alpha("", {{0, 1}, {0.45f, 0.6f}, {0.9f, 1}}));
+  kit::decorate(highlight.frame->object(), Clip().loop().alpha("", {{0, 1}, {0.45f, 0.75f}, {0.9f, 1}}));
   return object;
 }
 

@@ -1,6 +1,8 @@
 // What shows the player where to tap: the hand, and the highlighted copy of a button.
 #pragma once
 
+#include <array>
+
 #include "engine/button.h"
 #include "engine/image.h"
 
@@ -49,6 +51,23 @@ protected:
 
 private:
   void follow();
+};
+
+/// Shades the stage around the highlight that is shown among its siblings. It glides from one to the next,
+/// and fades away when none follows.
+class Veil : public Component {
+protected:
+  void awake() override;
+  void onEnable() override { object().opacity = 0; }
+  void pose() override;
+
+private:
+  const Highlight* shownHighlight() const;
+
+  /// The frame around the hole, and the four strips around that.
+  std::array<Ref<Image>, 5> parts_;
+  Rect hole_;
+  double lastPose_ = 0;
 };
 
 /// Hidden at first, as is a copy.

@@ -20,6 +20,8 @@ namespace {
 using namespace help;
 
 constexpr Vec2 pageSize{400, 150};
+/// The middle of a page, which the hand leaves readable.
+constexpr Vec2 wordsSize{280, 130};
 
 /// The guide looks over the top of each page, and changes sides when the box is mirrored.
 std::vector<Object*> addPages(Object& box, const std::string& name, const std::vector<DataNode>& pages) {
@@ -32,7 +34,7 @@ std::vector<Object*> addPages(Object& box, const std::string& name, const std::v
     const std::vector<float> shift = page.has("shift") ? page["shift"].numbers() : std::vector{0.f, 0.f};
     Object& object =
         addPage(box, name + std::to_string(made.size()), page, {shift.at(0), shift.at(1)}, {pageSize, 25});
-    Object& medallion = addImage(object, "guide", "help/medallion", {128, pageSize.y / 2 + 28}).object();
+    Object& medallion = addImage(object, "guide", "help/medallion", {96, pageSize.y / 2 + 28}).object();
     kit::addIcon(medallion, "face", "figures/guide/portrait", {0, 4}, 80);
     kit::sway(medallion.setScale(0.9f), 4);
     Object& content = object.at("content");
@@ -57,6 +59,7 @@ void addOverlay(CoreMiveHelp& help, Object& root) {
   help.panelLock->object().order = Lock;
   Object& panel = canvas.addChild("helpPanel").hide();
   help.helpPanel = panel;
+  panel.addChild("veil").add<Veil>();
 
   Object& box = panel.addChild("box1");
   box.order = Pages;
@@ -73,7 +76,7 @@ void addOverlay(CoreMiveHelp& help, Object& root) {
   hint.add<BeforeDrawing>([&hint, &box] { hint.position = shownPage(box).centre() - Vec2{0, pageSize.y / 2 + 8}; });
 
   Hand& hand = addHand(panel);
-  hand.keepsOff = [&box] { return shownPage(box); };
+  hand.keepsOff = [&box] { return Rect::around(shownPage(box).centre(), wordsSize); };
   help.handHelp = hand.object().hide();
 }
 
