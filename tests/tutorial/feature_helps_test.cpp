@@ -45,7 +45,10 @@ TEST_F(FeatureHelps, EachPowerUpIsTaughtOnceInItsLevel) {
     keys::Key key;
     Ids asked, events;
   } cases[] = {
-      {5, keys::isSeenCoreHelpShokolat, {"page", "chocolateHelp0"}, numbered("helpMarket1:Shokolat:step", 1, 3)},
+      {5,
+       keys::isSeenCoreHelpShokolat,
+       {"page", "chocolateHelp0"},
+       numbered("helpMarket1:Shokolat:step", 1, 3)},
       {8, keys::isSeenCoreHelpShagerdSari, {"page"}, numbered("helpMarket1:Lvl8:ShagerSari", 1, 2)},
       {15,
        keys::isSeenCoreHelpTahvilAuto,

@@ -56,12 +56,11 @@ TEST_F(MenuHelps, ANewPlayerIsLedFromTheMapToAWinAndTheFirstUpgrade) {
   EXPECT_EQ(d.store().getInt(keys::level("chips")), 2);
   EXPECT_EQ(d.store().getInt(keys::help), 10);
   EXPECT_EQ(d.find<TavrekScripts>().dest, (Vec2{-10, -288}));
-  EXPECT_THAT(d.device().eventValues,
-              testing::ElementsAre(testing::Pair("helpMarket1:StartGame:step4", 1),
-                                   testing::Pair("helpMarket1:StartGame:step5", 1),
-                                   testing::Pair("helpMarket1:StartGame:step6", 1),
-                                   testing::Pair("helpMarket1:Upgrade:step1", 1),
-                                   testing::Pair("helpMarket1:Upgrade:step2", 1)));
+  EXPECT_THAT(d.device().eventValues, testing::ElementsAre(testing::Pair("helpMarket1:StartGame:step4", 1),
+                                                           testing::Pair("helpMarket1:StartGame:step5", 1),
+                                                           testing::Pair("helpMarket1:StartGame:step6", 1),
+                                                           testing::Pair("helpMarket1:Upgrade:step1", 1),
+                                                           testing::Pair("helpMarket1:Upgrade:step2", 1)));
 
   d.load("InteriorAndUpgrade1");
   d.wait(2);

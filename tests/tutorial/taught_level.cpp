@@ -71,7 +71,8 @@ Ids TaughtLevel::follow() {
     if (help->running()) {
       if (std::string thing = asked(); !thing.empty()) things.push_back(thing);
     }
-    playUntil([this, shown = help->step] { return help->midStep() || help->step != shown || !help->running(); });
+    playUntil(
+        [this, shown = help->step] { return help->midStep() || help->step != shown || !help->running(); });
   }
   return things;
 }

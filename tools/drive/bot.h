@@ -19,7 +19,8 @@ public:
   /// Throws unless a shop level is open.
   explicit Bot(Driver& driver, double tapsPerSecond = 2);
 
-  /// Plays up to the finish panel, doing what the tutorials ask on the way. Throws when the level does not end.
+  /// Plays up to the finish panel, doing what the tutorials ask on the way. Throws when the level does not
+  /// end.
   LevelResult play();
   /// Makes the next tap if one is due, and otherwise lets a frame pass.
   void step();

@@ -41,8 +41,9 @@ GuideOverlay::GuideOverlay(Object& root, Button::Action nextStep)
 
 Object& GuideOverlay::addPage(const DataNode& page, Side side, float rise) const {
   const bool left = side == Side::Left;
-  Object& box = help::addPage(guide, "page", page, {left ? -pageOffset.x : pageOffset.x, pageOffset.y + rise},
-                              {pageSize, 28, left ? kit::Tail::Right : kit::Tail::Left, -std::min(rise, 36.f)});
+  Object& box =
+      help::addPage(guide, "page", page, {left ? -pageOffset.x : pageOffset.x, pageOffset.y + rise},
+                    {pageSize, 28, left ? kit::Tail::Right : kit::Tail::Left, -std::min(rise, 36.f)});
   Object& hint = addGoOnHint(box);
   hint.position.y = -pageSize.y / 2 - 8;
   Object& facing = guide.at("facing");

@@ -28,21 +28,22 @@ void addOverview(MainHelp& help, Object& overlay, const PowerupEngine& powerups)
     kit::addIcon(kit::addWell(*panel.body, "place", at, size), "lock", "icon/lock", {}, 52);
     Object& card = kit::addCard(*panel.body, "box" + std::to_string(row), at, size + Vec2{6, 8});
     addImage(card, "picture", "", {384, 2}).sprite = powerups.sprPowerup[index];
-    addLabel(card, "title", powerups.offers[index].strTitle, {232, 3}, kit::headingText(28, {200, 80}, Align::Right));
+    addLabel(card, "title", powerups.offers[index].strTitle, {232, 3},
+             kit::headingText(28, {200, 80}, Align::Right));
     addLabel(card, "description", powerups.offers[index].description, {-150, 3},
              kit::bodyText(23, {540, 80}, Align::Right));
     help.powerUpBoxesHelp[row] = card;
   }
-  const kit::TextButton skip = kit::addButton(*panel.body, "skip", game.text("help.overviewSkip"), {0, -224}, {},
-                                              [&help] { help.nextStep(); });
+  const kit::TextButton skip = kit::addButton(*panel.body, "skip", game.text("help.overviewSkip"), {0, -224},
+                                              {}, [&help] { help.nextStep(); });
   skip.object.tag = helpGoOnTag;
   kit::pressOnBack(skip.button);
   help.skipPowerUpPanelButton = kit::popOnShow(skip.object.hide());
 }
 
 void addLevelField(MainHelp& help) {
-  InputField& field =
-      kit::addInputField(help.object(), "maxLevelField", help.game().text("help.maxLevel"), {0, -316}, {260, 64});
+  InputField& field = kit::addInputField(help.object(), "maxLevelField", help.game().text("help.maxLevel"),
+                                         {0, -316}, {260, 64});
   field.object().layer = layers::Interface;
   field.onSubmit = [&help](const std::string& text) { help.SetMaxLevel(text); };
 }
@@ -62,13 +63,15 @@ void buildMapHelp(MainScene& scene) {
   overlay.guide.position = {470, -270};
 
   help.stepHelpFirst = overlay.addPages("firstVisit");
-  help.btnLevel1Help = overlay.addCopy("level1Help", *levels.pages[0].content->at("level1").get<Button>()).object();
+  help.btnLevel1Help =
+      overlay.addCopy("level1Help", *levels.pages[0].content->at("level1").get<Button>()).object();
   help.btnStartLevel = overlay.addCopy("startHelp", *levels.btnStart->get<Button>()).object();
 
   const PowerupEngine& choice = *scene.powerUpArea->getInChildren<PowerupEngine>();
   const auto powerUpHelp = [&](const std::string& name, int index) {
-    return MainHelp::PowerUpHelp{overlay.addPages(name, GuideOverlay::Side::Left, 30),
-                                 overlay.addCopy(name + "Help", *choice.buttons.at(index).btnPowerup).object()};
+    return MainHelp::PowerUpHelp{
+        overlay.addPages(name, GuideOverlay::Side::Left, 30),
+        overlay.addCopy(name + "Help", *choice.buttons.at(index).btnPowerup).object()};
   };
   help.shagerdSari = powerUpHelp("shagerdSari", 0);
   help.tahvilAuto = powerUpHelp("tahvilAuto", 1);

@@ -29,11 +29,13 @@ std::vector<DataNode> pagesOf(Game& game, std::string_view list) {
 }
 
 Object& addPage(Object& parent, std::string name, const DataNode& page, Vec2 at, const PageLook& look) {
-  const kit::Labelled box = kit::addSpeechBox(parent, std::move(name), "", at, look.size, look.tail, look.tailShift);
+  const kit::Labelled box =
+      kit::addSpeechBox(parent, std::move(name), "", at, look.size, look.tail, look.tailShift);
   Object& content = box.object.hide().addChild("content");
   const float taken = page.has("picture") ? pictureSide + 8 : 0;
   if (taken > 0) {
-    kit::addIcon(content, "picture", page["picture"].text(), {20 + (pictureSide - look.size.x) / 2, 2}, pictureSide);
+    kit::addIcon(content, "picture", page["picture"].text(), {20 + (pictureSide - look.size.x) / 2, 2},
+                 pictureSide);
   }
   TextStyle style = kit::bodyText(look.textSize, look.size - Vec2{40 + taken, 30});
   style.colorSpans = true;

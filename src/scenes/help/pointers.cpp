@@ -31,11 +31,15 @@ Hand& addHand(Object& parent, Vec2 at) {
   hand.tag = helpHandTag;
   hand.order = Fingers;
   kit::decorate(addImage(hand, "ripple", "help/ripple").object(),
-                Clip().loop().scale("", {{0, 0.2f}, {0.5f, 1.1f, Ease::Out}, {0.9f, 1.1f}})
+                Clip()
+                    .loop()
+                    .scale("", {{0, 0.2f}, {0.5f, 1.1f, Ease::Out}, {0.9f, 1.1f}})
                     .alpha("", {{0, 1}, {0.5f, 0}, {0.9f, 0}}));
   // It beats around its fingertip, which so never leaves the target.
   kit::decorate(addImage(hand, "picture", "icon/hand").object(),
-                Clip().loop().scale("", {{0, 0.84f}, {0.5f, 1}, {0.9f, 0.84f, Ease::In}})
+                Clip()
+                    .loop()
+                    .scale("", {{0, 0.84f}, {0.5f, 1}, {0.9f, 0.84f, Ease::In}})
                     .rotate("", {{0, 0}, {0.5f, 7}, {0.9f, 0, Ease::In}}));
   return hand.add<Hand>();
 }

@@ -73,7 +73,9 @@ void addOverlay(CoreMiveHelp& help, Object& root) {
   target.add<Collider>(stageSize);
   help.colider = target;
   Object& hint = addGoOnHint(target);
-  hint.add<BeforeDrawing>([&hint, &box] { hint.position = shownPage(box).centre() - Vec2{0, pageSize.y / 2 + 8}; });
+  hint.add<BeforeDrawing>([&hint, &box] {
+    hint.position = shownPage(box).centre() - Vec2{0, pageSize.y / 2 + 8};
+  });
 
   Hand& hand = addHand(panel);
   hand.keepsOff = [&box] { return Rect::around(shownPage(box).centre(), wordsSize); };
@@ -163,7 +165,8 @@ void buildShopHelp(CoreControllerFruit& hub, Object& root) {
     const std::string number = std::to_string(station);
     help.machines[station] = addHighlight(*help.helpPanel, "machineHelp" + number,
                                           *hub.fruitPreparation->packageScript[station]->collider);
-    Button& back = addCopy(*help.helpPanel, "backHelp" + number, *hub.mainRef->btnBacks[station]->get<Button>());
+    Button& back =
+        addCopy(*help.helpPanel, "backHelp" + number, *hub.mainRef->btnBacks[station]->get<Button>());
     kit::pressOnBack(back);
     help.btnBacks[station] = back.object();
   }

@@ -34,7 +34,8 @@ void buildUpgradeHelp(ButtonManager& flow, Object& root) {
   help.btnUpgradeChips = overlay.addCopy("upgradeHelp", *products.btnUpgrade).object();
 
   help.stepHelpAbnabat = overlay.addPages("sweets", Right);
-  Button& sweets = overlay.addCopy("sweetsHelp", *root.at("bar/ShokolatPowerUp").getInChildren<Button>(), false);
+  Button& sweets =
+      overlay.addCopy("sweetsHelp", *root.at("bar/ShokolatPowerUp").getInChildren<Button>(), false);
   // The panel that it opens would lie under the overlay, so it waits for the last page.
   sweets.object().order = Fingers;
   sweets.onClick = [&help, openShop = sweets.onClick] {
