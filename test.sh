@@ -4,4 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/build.sh
+rm -f build/campaign.txt
 ctest --preset default --parallel "$(nproc)" "$@"
+# CTest shows nothing of a test that passes.
+if [ -f build/campaign.txt ]; then cat build/campaign.txt; fi

@@ -35,6 +35,11 @@ const char* spelled(bool flag) { return flag ? "True" : "False"; }
 Routine CustomerFruit::comeMain(int station) {
   while (countCustomerMain[station] < std::ssize(indexCustomer[station])) {
     const int customer = nextCustomer(station);
+    // A quick player ends an introduction while the customer that it brought is still on the way.
+    if (customerScriptMainTemp[customer]->object().shown()) {
+      co_await nextFrame();
+      continue;
+    }
     while (hub->timeRef->timePassed < dataCustomers[customer].arrivedTime) co_await seconds(2);
     log(fmt::format("Status Vegtables : {}{}{}", spelled(placeBool[2]), spelled(placeBool[3]),
                     spelled(isExiting[1])));

@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "engine/game.h"
 #include "level/customer_fruit.h"
+#include "shell/keys.h"
 #include "stations/core_powerup.h"
 #include "stations/cut_move.h"
 #include "stations/fruit_package.h"
@@ -176,6 +177,12 @@ StationPlan::Move StationPlan::pressDesk() const {
 }
 
 StationPlan::Move StationPlan::trash() const {
+  // The hypermarket brings out its trash button the first time that goods are refused.
+  if (hub_.inHypermarket() && hub_.store().getInt(keys::isSeenTrashHelp) == 0) {
+    const FruitPackage& package = *slot_.packageScript[station_];
+    if (!package.holdsGoods()) return pressDesk();
+    return package.isDelivering ? Move{} : Move{&package.collider->object()};
+  }
   return slot_.timerScript[station_]->timing ? Move{} : press(*hub_.btnTrashes[station_]);
 }
 
