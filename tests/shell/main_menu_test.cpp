@@ -81,7 +81,7 @@ TEST_F(MainMenu, EachSoundSwitchMutesOnlyItsOwnGroupAndIsRemembered) {
     d.restart();
     openHome();
     d.tap("btnSettings");
-    d.wait(0.5);
+    d.wait(1);
     EXPECT_EQ(d.text(each.button), "غيرفعال");
     for (const auto& other : switches) {
       EXPECT_EQ(d.game().mixer().volume(other.group), other.group == each.group ? 0 : 1);

@@ -121,6 +121,16 @@ TEST_F(Introductions, ASecondAdvanceDuringAStepNeitherSkipsOneNorBringsAnotherCu
   EXPECT_EQ(hub->customerFruit->countCustomer, 1);
 }
 
+TEST_F(Introductions, OneThatEndsWhileItsCustomerWalksInDoesNotBringThatCustomerTwice) {
+  enter(3, keys::isSeenCoreHelpHyper2);
+  CustomerFruit& book = *hub->customerFruit;
+  d.waitUntil([&] { return book.countCustomer == 1; });
+  d.store().setInt(keys::isSeenCoreHelpHyper2, 1);
+  book.come();
+  d.wait(8);
+  EXPECT_EQ(book.countCustomerMain[0], 1);
+}
+
 TEST_F(Introductions, TheirEndSetsTheClock) {
   const struct {
     int level;
