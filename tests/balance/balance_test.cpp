@@ -77,10 +77,10 @@ TEST(Balance, Campaign) {
   Store taught;
   markTutorialsSeen(taught);
   using namespace keys;
-  for (const Key tutorial : {help, helpAbnabat, helpPowerUps, helpShagerdSari, helpTahvilAuto, helpAnam2X,
-                             isSeenCoreHelpHyper1, isSeenCoreHelpHyper2, isSeenCoreHelpMive,
-                             isSeenCoreHelpBotiq, isSeenCoreHelpShokolat, isSeenCoreHelpShagerdSari,
-                             isSeenCoreHelpTahvilAuto, isSeenCoreHelpAnam2X, isSeenFullShelfHelp}) {
+  for (const Key tutorial :
+       {help, helpAbnabat, helpPowerUps, helpShagerdSari, helpTahvilAuto, helpAnam2X, isSeenCoreHelpHyper1,
+        isSeenCoreHelpHyper2, isSeenCoreHelpMive, isSeenCoreHelpBotiq, isSeenCoreHelpShokolat,
+        isSeenCoreHelpShagerdSari, isSeenCoreHelpTahvilAuto, isSeenCoreHelpAnam2X, isSeenFullShelfHelp}) {
     EXPECT_EQ(d.store().getInt(tutorial), taught.getInt(tutorial)) << tutorial;
   }
 }
@@ -113,7 +113,8 @@ TEST(Balance, ReplaysOpenAShutGate) {
 TEST(Balance, SlowBeginnerWhoBuysNothing) {
   Driver d;
   Campaign campaign(d, {.tapsPerSecond = slowTaps, .buys = false});
-  for (int level = 1; level <= 10; ++level) ASSERT_GT(campaign.playNext().result.stars, 0) << "level " << level;
+  for (int level = 1; level <= 10; ++level)
+    ASSERT_GT(campaign.playNext().result.stars, 0) << "level " << level;
 }
 
 TEST(Balance, ThreeStarsEverywhere) {

@@ -29,7 +29,8 @@ constexpr std::pair<const char*, const char*> unaskedPanels[] = {{"panelAd", "pa
                                                                  {"panelComment", "panelComment/body/close"}};
 
 const Object* collectButton(const GoalList& list) {
-  const auto row = std::ranges::find_if(list.rows, [](const auto& each) { return each->objComplete->live(); });
+  const auto row =
+      std::ranges::find_if(list.rows, [](const auto& each) { return each->objComplete->live(); });
   return row == list.rows.end() ? nullptr : (*row)->objComplete.get();
 }
 
@@ -50,7 +51,9 @@ Campaign::Campaign(Driver& driver, CampaignOptions options) : driver_(driver), o
 
 bool Campaign::finished() const { return driver_.store().getInt(keys::maxLevel) > lastLevel; }
 
-bool Campaign::inShop() const { return std::ranges::count(scenes::shops, driver_.scene(), &SceneId::name) > 0; }
+bool Campaign::inShop() const {
+  return std::ranges::count(scenes::shops, driver_.scene(), &SceneId::name) > 0;
+}
 
 CampaignRow Campaign::playNext() {
   waitFor([this] { return inShop(); });

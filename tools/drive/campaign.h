@@ -37,8 +37,8 @@ public:
 
   /// The last level is won.
   bool finished() const;
-  /// Plays the newest level, or before a shut gate the earlier ones in turn, the weakest first. Throws when the way
-  /// into the level can't be found.
+  /// Plays the newest level, or before a shut gate the earlier ones in turn, the weakest first. Throws when
+  /// the way into the level can't be found.
   CampaignRow playNext();
 
 private:

@@ -54,7 +54,8 @@ std::vector<Wish> shoppingList(Game& game, int level) {
   addInterior(list, game, shop);
   addAssistant(list, game, level);
   std::erase_if(list, [&](const Wish& wish) { return wish.price.gem > game.store().getInt(keys::gem); });
-  std::ranges::stable_sort(list, {}, [](const Wish& wish) { return std::pair(!wish.urgent, wish.price.coin); });
+  std::ranges::stable_sort(list, {},
+                           [](const Wish& wish) { return std::pair(!wish.urgent, wish.price.coin); });
   return list;
 }
 
