@@ -1,4 +1,6 @@
+#include "drive/pupil.h"
 #include "online/online_support.h"
+#include "online/progress_keys.h"
 #include "shell/catalog.h"
 
 namespace kolvash {
@@ -108,6 +110,26 @@ TEST_F(Reinstalled, DecliningKeepsTheNewGameAndSavesIt) {
   EXPECT_FALSE(player.visible("panelAutoRetrive"));
   EXPECT_EQ(player.get(keys::maxLevel), 1);
   EXPECT_EQ(server.received(paths::setData).size(), 2u);
+}
+
+TEST(CloudSave, TheFirstTutorialGivesWayToALateOfferAndComesBackWhenItIsDeclined) {
+  HeldRequests network;
+  Player player(network.device());
+  player.store().deleteKey(keys::help);
+  const auto beginTutorial = [&] {
+    player.tapWhenReady("btnPlay");
+    player.waitUntil([&] { return askedTap(player).has_value(); });
+  };
+  player.launch();
+  beginTutorial();
+  network.to(paths::checkAccount).at(0).answer(progressKeys(player.game()).GetData(player.store()) + "1");
+  player.wait(1);
+  EXPECT_FALSE(askedTap(player));
+
+  player.press("panelAutoRetrive/body/column/btnDecline");
+  beginTutorial();
+  followTutorial(player);
+  EXPECT_EQ(player.get(keys::help), 4);
 }
 
 TEST(CloudSave, TheResetAsksFirstThenStartsANewGame) {
