@@ -13,11 +13,11 @@
 namespace kolvash {
 
 void CoreMiveHelp::start() {
-  if (inLvl1()) return introduce(helpLvl1());
-  if (inLvl3()) return introduce(helpLvl3());
-  if (inLvl41()) return introduce(helpLvl41());
-  if (inLvl61()) return introduce(helpLvl61());
-  if (shagerdSariHelpDue()) return begin(helpShagerdSari());
+  if (inLvl1()) return showHelpLvl1();
+  if (inLvl3()) return showHelpLvl3();
+  if (inLvl41()) return showHelpLvl41();
+  if (inLvl61()) return showHelpLvl61();
+  if (shagerdSariHelpDue()) return showHelpShagerdSari();
   if (!anyHelpDue()) canvasHelp->destroy();
 }
 
@@ -46,7 +46,10 @@ void CoreMiveHelp::update() {
     return;
   }
   const Collider* tapped = game().input().tappedCollider();
-  if (tapped && &tapped->object() == colider.get()) advance();
+  if (!tapped || &tapped->object() != colider.get()) return;
+  if (inLvl1()) log("Next Step Level 1");
+  if (inLvl61()) log("Next Level 61");
+  advance();
 }
 
 void CoreMiveHelp::stepBegins() {
@@ -117,6 +120,12 @@ HelpScript::Cue CoreMiveHelp::pointAtMachine(int station, std::optional<Vec2> at
     panelLock->letsCollidersThrough = true;
     pointAt(machines[station], at).action();
   });
+}
+
+HelpScript::Cue CoreMiveHelp::awaitOrder(int station) {
+  Cue cue = turnTo({});
+  cue.condition = [this, station] { return coreControll->customerFruit->countIn[station] > 0; };
+  return cue;
 }
 
 HelpScript::Cue CoreMiveHelp::awaitCustomer(int station) {

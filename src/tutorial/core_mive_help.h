@@ -30,7 +30,7 @@ public:
   PerStation<Ref<Object>> machines, btnBacks;
   Ref<Object> hotdog, kalbas, proteinWeight, chips, robGoje, checkTanagholat;
   Ref<Object> shahi, piazche, jafari, btnRozname, kiwi, sib, btnTarazoo;
-  Ref<Object> paltoBanafsh, taZadan, kafshNike, kafshSize;
+  Ref<Object> paltoBanafsh, taZadan, kafshNike, kafshSize, kafshBox;
   PerStation<Ref<Object>> shokolatButtonsHelp, btnFullShelf, btnTrash;
   Ref<Object> btnClean;
 
@@ -79,6 +79,12 @@ protected:
   void scriptEnded() override;
 
 private:
+  void showHelpLvl1();
+  void showHelpLvl3();
+  void showHelpLvl41();
+  void showHelpLvl61();
+  void showHelpShagerdSari();
+
   Script helpLvl1();
   Script helpLvl3();
   Script helpLvl41();
@@ -113,6 +119,8 @@ private:
   Cue pointAtOwn(PerStation<Ref<Object>> copies, std::optional<Vec2> at = {});
   Cue pointAtStation(int station, Vec2 at);
   Cue pointAtMachine(int station, std::optional<Vec2> at = {});
+  /// A page that speaks of an order waits until a quick player can see that order.
+  Cue awaitOrder(int station);
   /// A package can only be handed to a customer who has reached the counter.
   Cue awaitCustomer(int station);
   Cue bringCustomer(int station, std::optional<float> timePassed = {});

@@ -31,19 +31,27 @@ Routine CoreMiveHelp::awaitShokolatCustomer(int storeIndex) {
   showChocolate(true);
 }
 
+void CoreMiveHelp::showHelpShagerdSari() { begin(helpShagerdSari()); }
+
 void CoreMiveHelp::showHelpTahvilAuto() { begin(helpTahvilAuto()); }
 
 void CoreMiveHelp::showHelpAnam2X() { begin(helpAnam2X()); }
 
 void CoreMiveHelp::showHelpFullShelf() {
-  if (!seen(keys::isSeenFullShelfHelp) && seen(keys::isSeenCoreHelpHyper1)) begin(helpFullShelf());
+  if (seen(keys::isSeenFullShelfHelp) || !seen(keys::isSeenCoreHelpHyper1)) return;
+  log("Full Shelf Help Called 2");
+  begin(helpFullShelf());
 }
 
 void CoreMiveHelp::showHelpTrash() {
-  if (!seen(keys::isSeenTrashHelp)) begin(helpTrash());
+  log("Trash Help Called");
+  if (seen(keys::isSeenTrashHelp)) return;
+  log("Trash Help Called 2");
+  begin(helpTrash());
 }
 
 void CoreMiveHelp::showHelpClean() {
+  logError(">>" + std::to_string(store().getInt(keys::isSeenCleanHelp)));
   if (!seen(keys::isSeenCleanHelp)) begin(helpClean());
 }
 

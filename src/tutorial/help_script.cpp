@@ -5,7 +5,8 @@
 namespace kolvash {
 
 void HelpScript::play(Script script) {
-  if (running()) return;
+  // No routine runs on a hidden object, and a script that can't open would never end.
+  if (running() || !object().live()) return;
   script_ = std::move(script);
   next_ = 0;
   step = script_.firstStep;
@@ -14,6 +15,7 @@ void HelpScript::play(Script script) {
 
 void HelpScript::advance() {
   if (!running() || midStep_) return;
+  if (!script_.advanceNote.empty()) log(script_.advanceNote);
   if (!script_.logPrefix.empty()) log(script_.logPrefix + std::to_string(step));
   withdrawOffers();
   startRoutine(perform(next_));
@@ -74,6 +76,10 @@ HelpScript::Cue HelpScript::turnTo(Ref<Object> page) {
 
 HelpScript::Cue HelpScript::write(keys::Key key, int value) {
   return act([this, key, value] { store().setInt(key, value); });
+}
+
+HelpScript::Cue HelpScript::note(std::string line) {
+  return act([this, line = std::move(line)] { log(line); });
 }
 
 HelpScript::Cue HelpScript::send(std::string event, std::optional<float> value) {

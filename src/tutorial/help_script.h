@@ -34,6 +34,8 @@ protected:
     /// The number of the step after the opening.
     int firstStep = 0;
     std::vector<Step> steps;
+    /// Logged at each advance, before the step's number.
+    std::string advanceNote = {};
   };
 
   /// One help at a time: it does nothing while another runs.
@@ -58,6 +60,7 @@ protected:
   /// Shows a page in place of the last one; an empty reference leaves none.
   Cue turnTo(Ref<Object> page);
   Cue write(keys::Key key, int value = 1);
+  Cue note(std::string line);
   Cue send(std::string event, std::optional<float> value = {});
 
   void offerNow(Object& object);

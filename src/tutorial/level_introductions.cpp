@@ -12,6 +12,26 @@ constexpr int coatHandOver = 9;
 
 }  // namespace
 
+void CoreMiveHelp::showHelpLvl1() {
+  log("startHelpLvl1");
+  introduce(helpLvl1());
+}
+
+void CoreMiveHelp::showHelpLvl3() {
+  log("startHelpLvl3");
+  introduce(helpLvl3());
+}
+
+void CoreMiveHelp::showHelpLvl41() {
+  log("startHelp");
+  introduce(helpLvl41());
+}
+
+void CoreMiveHelp::showHelpLvl61() {
+  log("startHelp");
+  introduce(helpLvl61());
+}
+
 // clang-format off
 HelpScript::Script CoreMiveHelp::helpLvl1() {
   const auto sent = [this](int number) { return send("helpMarket1:Lvl1:step" + std::to_string(number)); };
@@ -21,7 +41,7 @@ HelpScript::Script CoreMiveHelp::helpLvl1() {
     {page(1), beat(), tapAnywhere(), sent(2)},
     // The hot dog.
     {bringCustomer(0, 3), page(2), mirroredBox({-223, -5}), beat(), pointAtStation(0, {237, 25}), sent(3)},
-    {page(3), mirroredBox({127, -19}), beat(), pointAt(hotdog, Vec2{444, 146}), sent(4)},
+    {awaitOrder(0), page(3), mirroredBox({127, -19}), beat(), pointAt(hotdog, Vec2{444, 146}), sent(4)},
     {page(4), beat(), tapAnywhere(), sent(5)},
     {page(5), beat(), pointAt(proteinWeight, Vec2{58, -221}), send("helpMarket1:Lvl11:step6")},
     {page(6), beat(), pointAt(proteinWeight, Vec2{211, -221}), sent(7)},
@@ -31,14 +51,14 @@ HelpScript::Script CoreMiveHelp::helpLvl1() {
     {beat(), box({-340, -256}), page(10), pointAt(btnBacks[0]), sent(11)},
     // Chips and tomato paste.
     {box({161, -10}), page(11), beat(), pointAtStation(1, {-172, 24}), bringCustomer(1, 16), sent(12)},
-    {page(12), mirroredBox(beside), beat(), pointAt(chips, Vec2{465, 154}), sent(13)},
+    {awaitOrder(1), page(12), mirroredBox(beside), beat(), pointAt(chips, Vec2{465, 154}), sent(13)},
     {page(13), mirroredBox(beside), beat(), pointAt(robGoje, Vec2{131, -42}), sent(14)},
     {page(14), mirroredBox(beside), beat(), pointAt(checkTanagholat, Vec2{137, -193}), sent(15)},
     {page(15), beat(), pointAtMachine(1, press1), sent(16)},
     {page(8)},
     {page(16), wait(0.01f), awaitCustomer(1), pointAtMachine(1, press1), sent(17)},
     {page(17), tapAnywhere(), sent(18)},
-    {write(keys::isSeenCoreHelpHyper1), restartClock(16, 28), letCustomersCome(), sent(19)},
+    {write(keys::isSeenCoreHelpHyper1), note("end HELP1"), restartClock(16, 28), letCustomersCome(), sent(19)},
   }};
 }
 
@@ -47,7 +67,7 @@ HelpScript::Script CoreMiveHelp::helpLvl3() {
   return {"level1: ", 0, {
     {box({-141, -31}), openAfter(1.1f), page(18), bringCustomer(0, 3), pointAtStation(0, {237, 25}), sent(1)},
     {page(19), box({188, -7}), beat(), pointAt(kalbas, Vec2{-183, 35}), sent(2)},
-    {page(20), beat(), tapAnywhere(), sent(3)},
+    {awaitOrder(0), page(20), beat(), tapAnywhere(), sent(3)},
     {page(21), beat(), pointAt(proteinWeight), sent(4)},
     {closeOverlay(), sent(5), beat(), write(keys::isSeenCoreHelpHyper2), restartClock(3, 3), letCustomersCome()},
   }};
@@ -61,7 +81,7 @@ HelpScript::Script CoreMiveHelp::helpLvl41() {
     {page(1), beat(), tapAnywhere(), sent(2)},
     // A bunch of herbs.
     {bringCustomer(1), page(2), beat(), pointAtStation(1, {-188, -77}), sent(3)},
-    {page(3), box(right), beat(), tapAnywhere(), sent(4)},
+    {awaitOrder(1), page(3), box(right), beat(), tapAnywhere(), sent(4)},
     {page(4), beat(), pointAt(shahi, Vec2{-41, 135}), sent(5)},
     {page(5), beat(), pointAt(piazche, Vec2{60, 135}), sent(6)},
     {page(6), beat(), pointAt(jafari, Vec2{192, 135}), sent(7)},
@@ -71,7 +91,7 @@ HelpScript::Script CoreMiveHelp::helpLvl41() {
     {beat(), box({-340, -256}), page(10), pointAt(btnBacks[1]), sent(11)},
     // Two kiwis, and four apples, of which the first is taken before the kiwis are handed over.
     {mirroredBox({-126, -56}), page(11), beat(), pointAtStation(0, {275, -84}), bringCustomer(0), sent(12)},
-    {box(right), page(12), beat(), tapAnywhere(), sent(13)},
+    {awaitOrder(0), box(right), page(12), beat(), tapAnywhere(), sent(13)},
     {page(13), beat(), pointAt(kiwi, kiwis), sent(14)},
     {pointAt(kiwi, kiwis), sent(15)},
     {page(14), beat(), pointAt(btnTarazoo, Vec2{129, -173}), sent(16)},
@@ -82,7 +102,7 @@ HelpScript::Script CoreMiveHelp::helpLvl41() {
     {pointAt(sib, apples), sent(21)},
     {pointAt(sib, apples), sent(22)},
     {page(19), beat(), tapAnywhere(), write(keys::isSeenCoreHelpMive), sent(23)},
-    {letCustomersCome(), sent(24)},
+    {note("endHELP1"), letCustomersCome(), sent(24)},
   }};
 }
 
@@ -97,7 +117,7 @@ HelpScript::Script CoreMiveHelp::helpLvl61() {
     {page(1), beat(), tapAnywhere(), sent(2)},
     // The purple coat.
     {page(2), bringCustomer(1, 3), beat(), pointAtStation(1, {-188, -77}), send("helpMarket3:Lvl611:step3")},
-    {page(3), beat(), tapAnywhere(), sent(4)},
+    {awaitOrder(1), page(3), beat(), tapAnywhere(), sent(4)},
     {page(4), beat(), enableMachines(false), pointAt(paltoBanafsh, Vec2{-9, 119}), sent(5)},
     {page(5), beat(), tapAnywhere(), sent(6)},
     {page(6), beat(), pointAt(taZadan, table), sent(7)},
@@ -107,14 +127,14 @@ HelpScript::Script CoreMiveHelp::helpLvl61() {
     {page(9), beat(), pointAt(btnBacks[1]), sent(11)},
     // The shoes, which the player finishes alone.
     {mirroredBox({-121, -7}), page(10), beat(), bringCustomer(0, 8), pointAtStation(0, {216, -46}), sent(12)},
-    {page(11), mirroredBox(beside), beat(), tapAnywhere(), sent(13)},
+    {awaitOrder(0), page(11), mirroredBox(beside), beat(), tapAnywhere(), sent(13)},
     {page(12), beat(), tapAnywhere(), sent(14)},
     {page(13), mirroredBox(beside), beat(), pointAt(kafshNike, Vec2{233, -68}), sent(15)},
     {page(14), mirroredBox(beside), beat(), pointAt(kafshSize, Vec2{240, -106}), sent(16)},
-    {page(15), wait(3), closeOverlay(), sent(17)},
+    {page(15), offer(kafshBox), wait(3), closeOverlay(), sent(17)},
     {page(16), openAfter(0.1f), tapAnywhere(), send("helpMarket13:Lvl61:step18")},
     {page(17), tapAnywhere(), sent(19)},
-    {write(keys::isSeenCoreHelpBotiq), restartClock(17, 17), letCustomersCome(), sent(20)},
+    {write(keys::isSeenCoreHelpBotiq), note("end HELP1"), restartClock(17, 17), letCustomersCome(), sent(20)},
   }};
 }
 // clang-format on

@@ -36,11 +36,11 @@ void MainHelp::levelChosen() {
   if (store().getInt(keys::helpPowerUps) == 0 && maxLevel >= overviewFromLevel) {
     play(ShowPowerUpsHelp(maxLevel));
   } else if (due(powerups::fastAssistant, keys::helpShagerdSari)) {
-    play(showPowerUpHelp(shagerdSari, "ShagerdSari", keys::helpShagerdSari));
+    play(showHelpShagerdSari());
   } else if (due(powerups::autoDeliver, keys::helpTahvilAuto)) {
-    play(showPowerUpHelp(tahvilAuto, "TahvilAuto", keys::helpTahvilAuto));
+    play(showHelpTahvilAuto());
   } else if (due(powerups::doubleTip, keys::helpAnam2X)) {
-    play(showPowerUpHelp(anam2X, "Anam2X", keys::helpAnam2X));
+    play(showHelpAnam2X());
   } else {
     store().setInt(keys::helpPowerUps, 1);
   }
@@ -69,19 +69,33 @@ HelpScript::Script MainHelp::showHelp() {
     {turnTo(stepHelpFirst[2]), wait(0.1f), offer(btnLevel1Help), write(keys::help, 2), sent(3)},
     {turnTo({}), hide(tavrek), wait(0.5f), offer(btnStartLevel), write(keys::help, 3)},
     {write(keys::help, finished)},
-  }};
+  }, "nextStepFirstTime"};
 }
 
-HelpScript::Script MainHelp::showPowerUpHelp(const PowerUpHelp& help, const std::string& name, keys::Key key) {
+HelpScript::Script MainHelp::showHelpShagerdSari() {
+  return {"helpStepShagerdSari : ", 2, powerUpSteps(shagerdSari, "ShagerdSari", keys::helpShagerdSari),
+          "shagerd sari"};
+}
+
+HelpScript::Script MainHelp::showHelpTahvilAuto() {
+  return {"TahvilAuto : ", 2, powerUpSteps(tahvilAuto, "TahvilAuto", keys::helpTahvilAuto), "TahvilAuto"};
+}
+
+HelpScript::Script MainHelp::showHelpAnam2X() {
+  return {"helpAnam2X : ", 2, powerUpSteps(anam2X, "Anam2X", keys::helpAnam2X), "helpAnam2X"};
+}
+
+std::vector<HelpScript::Step> MainHelp::powerUpSteps(const PowerUpHelp& help, const std::string& name,
+                                                     keys::Key key) {
   const auto sent = [&](int number) { return send("helpMarket1:" + name + ":step" + std::to_string(number)); };
   const Cue placeGuide = act([this] { tavrek->position = {476, -78}; });
-  return {name + " : ", 2, {
+  return {
     {placeGuide, wait(0.05f), show(tavrek), turnTo(help.pages[0]), show(panelHelp), offer(btnHelp),
      write(key, 1), sent(1)},
     {turnTo(help.pages[1]), wait(0.3f), offer(btnHelp), write(key, 2), sent(2)},
     {turnTo(help.pages[2]), wait(0.1f), offer(help.button), write(key, 3), sent(3)},
     {write(key, finished), sent(4)},
-  }};
+  };
 }
 
 HelpScript::Script MainHelp::ShowPowerUpsHelp(int level) {

@@ -52,7 +52,10 @@ protected:
 
 private:
   Script showHelp();
-  Script showPowerUpHelp(const PowerUpHelp& help, const std::string& name, keys::Key key);
+  Script showHelpShagerdSari();
+  Script showHelpTahvilAuto();
+  Script showHelpAnam2X();
+  std::vector<Step> powerUpSteps(const PowerUpHelp& help, const std::string& name, keys::Key key);
   Script ShowPowerUpsHelp(int level);
 };
 

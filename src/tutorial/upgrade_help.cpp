@@ -19,7 +19,12 @@ void UpgradeHelp::start() {
   }
 }
 
-void UpgradeHelp::scriptEnded() { panelHelp->hide(); }
+void UpgradeHelp::stepBegins() { panelLock->show(); }
+
+void UpgradeHelp::scriptEnded() {
+  panelHelp->hide();
+  panelLock->hide();
+}
 
 HelpScript::Cue UpgradeHelp::openAt(Vec2 at) {
   return act([this, at] {
@@ -48,9 +53,11 @@ HelpScript::Script UpgradeHelp::helpFirstEntry() {
 }
 
 HelpScript::Script UpgradeHelp::helpFirstUpgrade() {
-  const Cue selectChips = act([this] {
+  ProductEleman& chips = *productManager->productEleman[1];
+  const bool bought = chips.level() == topUpgradeLevel;
+  const Cue selectChips = act([this, &chips] {
     productManager->BtnCategroy(0);
-    productManager->productEleman[1]->Select();
+    chips.Select();
   });
   return {"step : ", 6, {
     {write(keys::help, 6), wait(1.05f), openAt({394, -286}), turnTo(step6), wait(0.3f), offer(btnHelp),
@@ -59,20 +66,20 @@ HelpScript::Script UpgradeHelp::helpFirstUpgrade() {
      send("helpMarket1:Upgrade:step2", 1)},
     {selectChips, turnTo(step8), wait(0.2f), offer(btnHelp), write(keys::help, 8),
      send("helpMarket1:Upgrade:step3")},
-    {walkTo({-10, -288}, 500), turnTo(step9), wait(0.1f), offer(btnUpgradeChips), write(keys::help, 9),
-     send("helpMarket1:Upgrade:step4")},
+    {walkTo({-10, -288}, 500), turnTo(bought ? step9Bought : step9), wait(0.1f),
+     offer(bought ? btnHelp : btnUpgradeChips), write(keys::help, 9), send("helpMarket1:Upgrade:step4")},
     {write(keys::help, 10), send("helpMarket1:Upgrade:step5")},
   }};
 }
 
 HelpScript::Script UpgradeHelp::helpAbnabat() {
   return {"helpAbnabat : ", 2, {
-    {wait(0.05f), openAt({-236, 30}), turnTo(stepHelpAbnabat[0]), show(abnabatButton), offer(btnHelp),
-     send("helpMarket1:Abnabat:step1")},
+    {note("helpAbnabat : 1"), wait(0.05f), openAt({-236, 30}), turnTo(stepHelpAbnabat[0]), show(abnabatButton),
+     offer(btnHelp), send("helpMarket1:Abnabat:step1")},
     {turnTo(stepHelpAbnabat[1]), wait(0.3f), offer(btnHelp), send("helpMarket1:Abnabat:step2")},
     {turnTo(stepHelpAbnabat[2]), wait(0.1f), offer(btnHelp), send("helpMarket1:Abnabat:step3")},
     {write(keys::helpAbnabat), send("helpMarket1:Abnabat:step4")},
-  }};
+  }, "nextStepAbnabat"};
 }
 // clang-format on
 

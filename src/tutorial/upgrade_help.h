@@ -12,14 +12,17 @@ class UpgradeHelp : public HelpScript {
 public:
   Ref<ProductManager> productManager;
 
-  /// The overlay, which locks the scene.
   Ref<Object> panelHelp;
+  /// Up from a help's first moment, so that a quick player is still on the screen that its pages speak of.
+  Ref<Object> panelLock;
   /// A tap anywhere goes on.
   Ref<Object> btnHelp;
   /// The guide's mover, on the guide.
   Ref<TavrekScripts> tavrekScripts;
 
   Ref<Object> step4, step5, step6, step7, step8, step9;
+  /// In place of the last, for a player who has already bought all the upgrades of the chips.
+  Ref<Object> step9Bought;
   std::vector<Object*> stepHelpAbnabat;
   /// Copies of the screen's buttons; all but the last have a hand on them.
   Ref<Object> btnNext, btnPlay, btnUpgradeChips, abnabatButton;
@@ -29,6 +32,7 @@ public:
 
 protected:
   void start() override;
+  void stepBegins() override;
   void scriptEnded() override;
 
 private:

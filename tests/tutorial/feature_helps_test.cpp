@@ -131,6 +131,16 @@ TEST_F(FeatureHelps, MoreThanSevenFootprintsTeachTheMop) {
   d.waitUntil([this] { return hub->radepa->countRadepa == 0; });
 }
 
+TEST_F(FeatureHelps, TheTaughtMopWorksWhileTheAssistantIsStillRefilling) {
+  enter(2, keys::isSeenCleanHelp);
+  d.tapWhenReady("openStation0");
+  d.tapWhenReady("station0/btnFullShelf");
+  hub->radepa->countRadepa = 8;
+  d.tap("btnBack0");
+  followTutorial(d);
+  d.waitUntil([this] { return hub->radepa->countRadepa == 0; });
+}
+
 TEST_F(FeatureHelps, AHelpThatFallsDueDuringAnotherComesAtItsNextTrigger) {
   d.store().setInt(keys::isSeenCleanHelp, 0);
   enter(1, keys::isSeenCoreHelpHyper1);

@@ -4,6 +4,9 @@
 #include "level/time_manager.h"
 #include "progression/powerup_table.h"
 #include "stations/core_powerup.h"
+#include "stations/cut_move.h"
+#include "stations/fruit_package.h"
+#include "stations/fruit_preparation.h"
 #include "tutorial/taught_level.h"
 
 namespace kolvash {
@@ -95,6 +98,28 @@ TEST_P(EveryIntroduction, KeepsItsCourseUnderRandomTaps) {
   }
 }
 
+TEST_P(EveryIntroduction, KeepsItsCourseForAPlayerWhoPausesAtEveryStep) {
+  while (help->running()) {
+    d.tapWhenReady("btnPause");
+    d.wait(2);
+    d.tapWhenReady("pausePanel/body/btnResume");
+    playUntil([this, shown = help->step] { return help->step != shown || !help->running(); });
+  }
+  EXPECT_EQ(helpEvents(d), GetParam().events);
+  EXPECT_GT(Bot(d).play().stars, 0);
+}
+
+TEST_P(EveryIntroduction, LetsASlowReaderWin) {
+  // Only the boutique's clock runs on under the pages.
+  const double reading = GetParam().level == 61 ? 5 : 20;
+  while (help->running()) {
+    d.wait(reading);
+    playUntil([this, shown = help->step] { return help->step != shown || !help->running(); });
+  }
+  EXPECT_EQ(helpEvents(d), GetParam().events);
+  EXPECT_GT(Bot(d, 1).play().stars, 0);
+}
+
 TEST_P(EveryIntroduction, StartsAfreshAfterARestartFromThePause) {
   playUntil([this] { return help->step == 3; });
   d.tap("btnPause");
@@ -129,6 +154,46 @@ TEST_F(Introductions, OneThatEndsWhileItsCustomerWalksInDoesNotBringThatCustomer
   book.come();
   d.wait(8);
   EXPECT_EQ(book.countCustomerMain[0], 1);
+}
+
+TEST_F(Introductions, AQuickPlayerSeesAnOrderBeforeThePageThatSpeaksOfIt) {
+  const struct {
+    const Introduction& introduction;
+    int page, station;
+  } cases[] = {{introductions[0], 3, 0},
+               {introductions[1], 20, 0},
+               {introductions[2], 3, 1},
+               {introductions[3], 3, 1},
+               {introductions[3], 11, 0}};
+  for (const auto& [introduction, page, station] : cases) {
+    enter(introduction.level, introduction.seenKey);
+    Bot quick(d, 10);
+    while (!help->Lvl41Steps[page]->live() && !quick.finished()) quick.step();
+    EXPECT_EQ(hub->customerFruit->countIn[station], 1) << introduction.level;
+  }
+}
+
+TEST_F(Introductions, ACutOffTheCentreIsTriedAgain) {
+  enter(3, keys::isSeenCoreHelpHyper2);
+  playUntil([this] { return help->step == 3; });
+  for (const bool left : {true, false}) {
+    // The marker has just turned at an end of its track.
+    const float end = CutMove::trackStart + (left ? 0 : CutMove::trackLength);
+    d.waitUntil([&] { return std::abs(CutMove::xAt(d.game().time()) - end) < 5; });
+    d.tap(*askedTap(d));
+    d.wait(0.3);
+    EXPECT_EQ(help->step, 3);
+  }
+  EXPECT_EQ(Bot(d).play().lost, 0);
+  EXPECT_EQ(helpEvents(d), introductions[1].events);
+}
+
+TEST_F(Introductions, TheShoeBoxAnswersWhileItsPageIsUp) {
+  enter(61, keys::isSeenCoreHelpBotiq);
+  playUntil([this] { return help->Lvl41Steps[15]->live(); });
+  d.wait(1);
+  d.tap(help->kafshBox->position);
+  EXPECT_TRUE(hub->fruitPreparation->packageScript[0]->holdsGoods());
 }
 
 TEST_F(Introductions, TheirEndSetsTheClock) {

@@ -139,6 +139,30 @@ TEST_F(MenuHelps, TheOverviewShowsThePowerUpsOpenSoFarBeforeAnyOtherHelp) {
   }
 }
 
+TEST_F(MenuHelps, AQuickPlayerCannotLeaveTheUpgradeScreenAheadOfItsHelp) {
+  reach(2);
+  d.store().setInt(keys::help, 6);
+  d.store().setInt(keys::coin, 800);
+  d.load("InteriorAndUpgrade1");
+  d.wait(0.5);
+  EXPECT_FALSE(d.canTap("canvasUpgrade/btnNext"));
+  followTutorial(d);
+  EXPECT_TRUE(d.canTap("canvasUpgrade/btnNext"));
+}
+
+TEST_F(MenuHelps, ChipsThatAreFullyUpgradedAreNotPointedAt) {
+  reach(2);
+  d.store().setInt(keys::help, 6);
+  d.store().setInt(keys::level("chips"), 3);
+  d.load("InteriorAndUpgrade1");
+  for (int page = 0; page < 4; ++page) {
+    d.wait(1.5);
+    EXPECT_FALSE(fingertip(d));
+    tapAsAsked();
+  }
+  EXPECT_EQ(helpEvents(d), numbered("helpMarket1:Upgrade:step", 1, 5));
+}
+
 TEST_F(MenuHelps, TheSweetsHelpComesOnceBeforeLevelFive) {
   reach(5);
   d.store().setInt(keys::helpAbnabat, 0);

@@ -116,8 +116,10 @@ public:
   }
 
   /// The real button stays hidden until its help has been seen, so the copy has a face of its own.
+  /// It acts even while the assistant is busy and the real one would not, as its page has promised.
   Button& taught(std::string name, Button& original, std::string_view icon, kit::Tone tone) const {
     Button& copy = addCopy(*help_.helpPanel, std::move(name), original);
+    copy.onClick = [&original] { original.pointerUp(true); };
     kit::addRoundButton(copy.object(), "face", icon, {}, tone).button.setEnabled(false);
     return copy;
   }
@@ -195,6 +197,7 @@ void buildShopHelp(CoreControllerFruit& hub, Object& root) {
     const auto& shoe = copy.shelf<KafshShelf>(0, "katoni1");
     help.kafshNike = copy.once("shoe", *shoe.btn);
     help.kafshSize = copy.once("size", *shoe.btns[1]);
+    help.kafshBox = copy.desk(0);
   }
 }
 

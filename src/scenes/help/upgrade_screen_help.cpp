@@ -5,6 +5,7 @@
 #include "scenes/help/help.h"
 #include "scenes/help/pages.h"
 #include "scenes/help/pointers.h"
+#include "shell/layers.h"
 #include "tutorial/tavrek_scripts.h"
 #include "tutorial/upgrade_help.h"
 
@@ -18,6 +19,9 @@ void buildUpgradeHelp(ButtonManager& flow, Object& root) {
   help.productManager = products;
   const GuideOverlay overlay(root, [&help] { help.nextStepHelp(); });
   help.panelHelp = overlay.panel;
+  help.panelLock = root.addChild("helpLock").hide();
+  help.panelLock->layer = layers::Help;
+  help.panelLock->add<Blocker>();
   help.btnHelp = overlay.goOn;
   help.tavrekScripts = overlay.guide.add<TavrekScripts>();
 
@@ -28,6 +32,7 @@ void buildUpgradeHelp(ButtonManager& flow, Object& root) {
   help.step7 = overlay.addPage(pages.at(3));
   help.step8 = overlay.addPage(pages.at(4));
   help.step9 = overlay.addPage(pages.at(5), Right);
+  help.step9Bought = overlay.addPage(pages.at(6), Right);
   help.step8->add<Lift>(flow.canvasUpgrade->at("info"));
   help.btnNext = overlay.addCopy("nextHelp", *flow.canvasUpgrade->at("btnNext").get<Button>()).object();
   help.btnPlay = overlay.addCopy("playHelp", *flow.canvasInterior->at("btnPlay").get<Button>()).object();
