@@ -68,7 +68,8 @@ HelpScript::Script CoreMiveHelp::helpLvl3() {
     {box({-141, -31}), openAfter(1.1f), page(18), bringCustomer(0, 3), pointAtStation(0, {237, 25}), sent(1)},
     {page(19), box({188, -7}), beat(), pointAt(kalbas, Vec2{-183, 35}), sent(2)},
     {awaitOrder(0), page(20), beat(), tapAnywhere(), sent(3)},
-    {page(21), beat(), pointAt(proteinWeight), sent(4)},
+    // The hand keeps off the board's middle, where the marker has to be watched.
+    {page(21), beat(), pointAt(proteinWeight, Vec2{235, -221}), sent(4)},
     {closeOverlay(), sent(5), beat(), write(keys::isSeenCoreHelpHyper2), restartClock(3, 3), letCustomersCome()},
   }};
 }

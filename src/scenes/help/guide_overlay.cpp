@@ -48,7 +48,9 @@ Object& GuideOverlay::addPage(const DataNode& page, Side side, float rise) const
   hint.position.y = -pageSize.y / 2 - 8;
   Object& facing = guide.at("facing");
   Skeleton& figure = *facing.getInChildren<Skeleton>();
-  box.add<BeforeDrawing>([&hint, &facing, &figure, &goOn = goOn, left] {
+  box.add<BeforeDrawing>([&box, &hint, &facing, &figure, &goOn = goOn, left] {
+    // While the guide flies over from the stage's edge, the page would be cut off.
+    box.opacity = std::abs(box.worldPosition().x) + pageSize.x / 2 <= stageRect.max.x ? 1 : 0;
     hint.opacity = goOn.shown() ? 1 : 0;
     facing.scale.x = left ? 1 : -1;
     figure.play("talk");
