@@ -169,7 +169,16 @@ void Input::release(bool mayTap) {
   scrollAround_ = nullptr;
   Widget* widget = std::exchange(pressed_, nullptr);
   if (!widget) return;
-  const bool tapped = mayTap && widget->active() && widget->interactable && pressedArea_.contains(pointer_);
+  // A panel or a lock that came up while the finger was down has taken the widget out of reach.
+  const auto blocked = [&] {
+    for (const Placed& placed : placeAreas()) {
+      if (placed.widget == widget) break;
+      if (dynamic_cast<Blocker*>(placed.widget) && placed.contains(pressedAt_)) return true;
+    }
+    return false;
+  };
+  const bool tapped =
+      mayTap && widget->active() && widget->interactable && pressedArea_.contains(pointer_) && !blocked();
   guarded(*widget, [&] { widget->pointerUp(tapped); });
 }
 

@@ -84,6 +84,19 @@ TEST_F(Taps, AModalPanelHidesAllAndALockOnlyWidgets) {
   EXPECT_EQ(everything(), ",,pause,") << "the machine was tapped through a locked button";
 }
 
+TEST_F(Taps, APanelThatOpensUnderTheFingerCancelsTheTap) {
+  int clicks = 0;
+  addButton(root, "buy").onClick = [&] { ++clicks; };
+  driver.frames();
+  driver.game().input().push({Kind::PointerDown});
+  driver.frames();
+  root.addChild("panel").add<Blocker>();
+  driver.frames();
+  driver.game().input().push({Kind::PointerUp});
+  driver.frames();
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Taps, WhatAButtonUncoversIsNotTappedWithIt) {
   addCollider("machine");
   Button& close = addButton(root, "close");
