@@ -90,9 +90,6 @@ void playDamagedSave(const Trial& trial) {
   for (const int shop : {0, 1, 2}) {
     tapEverythingIn(scenes::preLevel[shop].name, monkey, save);
     driver.store() = save;
-    // The map lets nobody into a shop that is not yet open.
-    const int firstLevel = shop * levelsPerShop + 1;
-    if (save.getInt(keys::maxLevel) < firstLevel) driver.store().setInt(keys::maxLevel, firstLevel);
     monkey.load(scenes::shops[shop].name);
     monkey.finishLevel();
     monkey.draw();
