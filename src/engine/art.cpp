@@ -117,17 +117,26 @@ void Art::beginScene() {
 
 void Art::prepareScene() {
   const bool half = atlases_->halfSize();
-  // Pages are unpacked side by side; only this thread may hand them to the display.
-  std::map<std::size_t, std::future<Bitmap>> unpacking;
+  std::vector<std::size_t> missing;
   for (std::size_t number = 0; number < atlases_->pages.size(); ++number) {
     auto& page = atlases_->pages[number];
     if (!page.wanted) {
       atlases_->release(page);
     } else if (!page.loaded(half)) {
-      unpacking[number] = std::async(std::launch::async, &Atlases::read, atlases_.get(), number, half);
+      missing.push_back(number);
     }
   }
-  for (auto& [number, bitmap] : unpacking) atlases_->upload(atlases_->pages[number], bitmap.get(), half);
+  // Only this thread may hand pages to the display. Others unpack the next few meanwhile: more would
+  // only lie waiting in memory.
+  constexpr std::size_t ahead = 3;
+  std::vector<std::future<Bitmap>> unpacking;
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    while (unpacking.size() < std::min(i + ahead, missing.size())) {
+      const std::size_t number = missing[unpacking.size()];
+      unpacking.push_back(std::async(std::launch::async, &Atlases::read, atlases_.get(), number, half));
+    }
+    atlases_->upload(atlases_->pages[missing[i]], unpacking[i].get(), half);
+  }
 }
 
 }  // namespace kolvash

@@ -78,7 +78,10 @@ void measureScenes(Report& report) {
   std::map<std::string, Samples> loads;
   for (int i = 0; i < repeats; ++i) {
     floor.push_back(runFloor(0).launchMs);
-    for (const auto& [scene, time] : timeSceneLoads()) loads[scene].push_back(time);
+    // A process of its own has no warm memory from the tours before.
+    Process tour({besideThisProgram("kolvash-bench"), "--one-tour"});
+    const Json times = Json::parse(tour.await("{"));
+    for (const auto& [scene, time] : times.items()) loads[scene].push_back(time);
   }
   Json& raw = report.raw["scene_load_ms"] = {{"floor_launch", rounded(median(floor))}};
   for (const auto& [scene, times] : loads) {
@@ -99,11 +102,12 @@ void measureSimulation(Report& report) {
 
 /// The game's peak is this whole process's, over all that it has measured so far.
 void measureMemory(Report& report) {
-  const Samples rounds = memoryOverSceneChanges(sceneChanges);
+  const auto [rounds, allocated] = memoryOverSceneChanges(sceneChanges);
   const double floor = runFloor(100).peakMb, game = megabytes("VmHWM:");
   report.figures["memory_over_floor_mb"] = rounded(game - floor);
   report.figures["memory_growth_mb"] = rounded(rounds.back() - rounds.front());
   Json& raw = report.raw["memory_mb"] = {{"floor_peak", rounded(floor)}, {"game_peak", rounded(game)}};
+  raw["allocated_growth"] = rounded(allocated.back() - allocated.front());
   for (const double resident : rounds) raw["after_each_round_of_scenes"].push_back(std::lround(resident));
 }
 
@@ -133,12 +137,17 @@ constexpr std::pair<const char*, void (*)(Report&)> measures[] = {
 int run(int argc, char** argv) {
   std::vector<std::string> names, only;
   for (const auto& measure : measures) names.push_back(measure.first);
-  bool thisDisplay = false;
+  bool thisDisplay = false, oneTour = false;
   CLI::App app(
       "Measures Kolvash beside a bare SDL program. It takes a few minutes and wants an idle machine.");
   app.add_option("--only", only, "Take these measures alone")->check(CLI::IsMember(names));
   app.add_flag("--this-display", thisDisplay, "Use the present display in place of a new Xvfb");
+  app.add_flag("--one-tour", oneTour)->group("");
   CLI11_PARSE(app, argc, argv);
+  if (oneTour) {
+    std::cout << Json(timeSceneLoads()) << '\n';
+    return 0;
+  }
   if (!thisDisplay) startAgainUnderXvfb(argc, argv);
 
   // Where there is no vsync SDL sleeps in its place, which would hide what a frame costs.

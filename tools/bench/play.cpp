@@ -1,5 +1,7 @@
 #include "bench/play.h"
 
+#include <malloc.h>
+
 #include "bench/launches.h"
 #include "drive/bot.h"
 #include "level/core_controller_fruit.h"
@@ -135,14 +137,18 @@ std::map<std::string, double> timeSceneLoads() {
   return slowest;
 }
 
-Samples memoryOverSceneChanges(int changes) {
+MemoryRounds memoryOverSceneChanges(int changes) {
   WindowedGame game;
-  Samples resident;
+  MemoryRounds rounds;
   while (changes > 0) {
     game.tour([&](std::string_view, double) { --changes; });
-    resident.push_back(megabytes("VmRSS:"));
+    // The driver keeps the whole log, which the game itself does not.
+    game.driver().logs().clear();
+    rounds.resident.push_back(megabytes("VmRSS:"));
+    const auto heap = mallinfo2();
+    rounds.allocated.push_back((heap.uordblks + heap.hblkhd) / 1048576.0);
   }
-  return resident;
+  return rounds;
 }
 
 }  // namespace kolvash::bench

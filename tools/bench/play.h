@@ -32,7 +32,13 @@ double simulationSpeed(int level);
 /// screen, on its slowest visit in a newly started game.
 std::map<std::string, double> timeSceneLoads();
 
-/// Resident memory after each round through all the scenes.
-Samples memoryOverSceneChanges(int changes);
+/// Megabytes after each round through all the scenes. A small leak shows in `allocated` long before it
+/// does in `resident`.
+struct MemoryRounds {
+  Samples resident;
+  Samples allocated;
+};
+
+MemoryRounds memoryOverSceneChanges(int changes);
 
 }  // namespace kolvash::bench

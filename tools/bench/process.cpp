@@ -46,10 +46,10 @@ std::optional<std::string> Process::line() {
   return text;
 }
 
-void Process::await(const std::string& text) {
+std::string Process::await(const std::string& text) {
   std::string last;
   while (const auto said = line()) {
-    if (said->find(text) != std::string::npos) return;
+    if (said->find(text) != std::string::npos) return *said;
     last = *said;
   }
   throw std::runtime_error(name_ + " never said \"" + text + "\": " + last);

@@ -18,8 +18,8 @@ public:
 
   /// The next line of its output or its errors; nothing once it has ended.
   std::optional<std::string> line();
-  /// Throws when it ends without a line that contains `text`.
-  void await(const std::string& text);
+  /// The next line that contains `text`. Throws when it ends without one.
+  std::string await(const std::string& text);
   /// The processor time of all its threads so far.
   double cpuSeconds() const;
 
