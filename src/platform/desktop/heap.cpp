@@ -15,6 +15,8 @@ void tuneHeapForPictures() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
   mallopt(M_TRIM_THRESHOLD, 512 * megabyte);
+  // Small freed blocks would otherwise lie unmerged in the gaps that the next pictures need.
+  mallopt(M_MXFAST, 0);
   // Only addresses are set aside; no memory is taken until it is used.
   mallopt(M_TOP_PAD, 256 * megabyte);
 
