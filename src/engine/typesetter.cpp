@@ -146,13 +146,22 @@ Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width, boo
   return layout;
 }
 
+Typesetter::Layout Typesetter::balance(const Text& text, Layout layout) {
+  while (layout.lines.size() > 1 && layout.size.x > layout.em) {
+    Layout narrower = wrap(text, layout.em, layout.size.x - 1);
+    if (narrower.lines.size() > layout.lines.size() || narrower.size.x >= layout.size.x) break;
+    layout = std::move(narrower);
+  }
+  return layout;
+}
+
 Typesetter::Layout Typesetter::fit(const Text& text, const TextStyle& style) {
   for (float em = style.size;; em -= 1) {
     Layout layout = wrap(text, em, style.box.x);
     // The air above the first line and below the last may leave the box.
     const bool tooTall = style.box.y > 0 && layout.size.y - (lineHeight - 1) * em > style.box.y;
     const bool tooWide = style.box.x > 0 && layout.size.x > style.box.x;
-    if (!tooTall && !tooWide) return layout;
+    if (!tooTall && !tooWide) return style.align == Align::Centre ? balance(text, std::move(layout)) : layout;
     if (em - 1 < style.minSize)
       return tooWide && style.breaksWords ? wrap(text, em, style.box.x, true) : layout;
   }

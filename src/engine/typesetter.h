@@ -45,6 +45,8 @@ private:
   };
 
   Text parse(std::string_view text, const TextStyle& style) const;
+  /// As narrow as its number of lines allows, so that no word is left alone in the last.
+  Layout balance(const Text& text, Layout layout);
   Layout fit(const Text& text, const TextStyle& style);
   Layout wrap(const Text& text, float em, float width, bool breakWords = false);
   /// In ems.

@@ -1,5 +1,6 @@
 // The tutorial overlay of a shop scene.
 #include "engine/game.h"
+#include "level/customer_fruit.h"
 #include "level/main_class_core.h"
 #include "scenes/help/help.h"
 #include "scenes/help/pages.h"
@@ -82,6 +83,16 @@ void addOverlay(CoreMiveHelp& help, Object& root) {
   help.handHelp = hand.object().hide();
 }
 
+/// The pages talk about the order, so it stays out of the shade.
+void liftOrders(CustomerFruit& book, Object& panel) {
+  book.customerInPrefab = [build = std::move(book.customerInPrefab), &panel](
+                              int index, const DataCustomers& data, int character) -> CustomerPrefab& {
+    CustomerPrefab& view = build(index, data, character);
+    panel.add<Lift>(*view.orderCloud);
+    return view;
+  };
+}
+
 /// Makes the copies of a shop's buttons.
 class CopyMaker {
 public:
@@ -162,6 +173,7 @@ void addFeatureHelps(CoreMiveHelp& help, const CopyMaker& copy) {
 void buildShopHelp(CoreControllerFruit& hub, Object& root) {
   CoreMiveHelp& help = *hub.coreMiveHelp;
   addOverlay(help, root);
+  liftOrders(*hub.customerFruit, *help.helpPanel);
   const CopyMaker copy(help);
   for (const int station : {0, 1}) {
     const std::string number = std::to_string(station);

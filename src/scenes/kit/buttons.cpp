@@ -69,8 +69,9 @@ RoundButton addRoundButton(Object& parent, std::string name, std::string_view ic
 }
 
 Label& addCaption(const RoundButton& button, std::string text) {
-  return addLabel(button.object, "caption", std::move(text), {0, -button.button.size.y / 2 - 6},
-                  outlinedText(21));
+  const Vec2 at{0, -button.button.size.y / 2 - 10};
+  addImage(button.object, "tag", "ui/tag", at);
+  return addLabel(button.object, "caption", std::move(text), at + Vec2{0, 1}, bodyText(20));
 }
 
 TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, Button::Action action,

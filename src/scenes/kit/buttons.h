@@ -43,7 +43,7 @@ struct RoundButton {
 
 RoundButton addRoundButton(Object& parent, std::string name, std::string_view icon, Vec2 at,
                            Tone tone = Tone::Turquoise, Button::Action action = {}, float diameter = 80);
-/// A word across the foot of a round button.
+/// A word on a tag across the foot of a round button.
 Label& addCaption(const RoundButton& button, std::string text);
 
 TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, Button::Action action = {},

@@ -173,7 +173,7 @@ void addPeople(Object& town) {
                   Clip().loop().x("", crossing(walker.from, -walker.from, walker.seconds, walker.phase)));
   }
 
-  Object& cat = town.addChild("cat", {330, -318});
+  Object& cat = town.addChild("cat", {405, -326});
   kit::sway(addImage(cat, "tail", "town/cat-tail", {14, 6}).object(), 14);
   addImage(cat, "body", "town/cat");
 }
@@ -204,7 +204,7 @@ void buildHomeView(Object& home) {
   }
   addLamps(home, town);
   addPeople(town);
-  addImage(town, "pot", "town/pot", {240, -334});
+  
   kit::bob(addLogo(home, {0, 272}, 0.62f), 5, 3.2f).order = Falling;
 }
 

@@ -16,7 +16,7 @@ namespace {
 using kit::Tone;
 
 constexpr float railX = 580;
-constexpr float railY(int row) { return 186 - 112.f * row; }
+constexpr float railY(int row) { return 200 - 120.f * row; }
 
 struct MenuLook {
   const char* name;
@@ -30,13 +30,13 @@ constexpr MenuLook menuLooks[] = {
     {"btnMissions", "icon/missions", Tone::Turquoise, {-railX, railY(0)}},
     {"btnAchievements", "icon/trophy", Tone::Plum, {-railX, railY(1)}},
     {"btnWheel", "icon/wheel", Tone::Lapis, {-railX, railY(2)}},
-    {"btnPowerups", "icon/chocolate", Tone::Saffron, {104 - railX, railY(3)}},
+    {"btnPowerups", "icon/chocolate", Tone::Saffron, {-railX, railY(4)}},
     {"btnAccount", "icon/cloud", Tone::Lapis, {railX, railY(0)}},
     {"btnInvite", "icon/invite", Tone::Saffron, {railX, railY(3)}},
     {"btnShare", "icon/share", Tone::Green, {railX, railY(1)}},
-    {"btnFullAd", "icon/video", Tone::Turquoise, {railX, railY(2)}},
-    {"btnFree", "icon/gift", Tone::Plum, {railX, -288}},
-    {"btnExit", "icon/exit", Tone::Red, {-railX, -288}},
+    {"btnFullAd", "icon/video", Tone::Turquoise, {250, railY(4)}},
+    {"btnFree", "icon/gift", Tone::Plum, {railX, railY(2)}},
+    {"btnExit", "icon/exit", Tone::Red, {railX, railY(4)}},
 };
 
 void addMusic(Object& root) {
@@ -101,10 +101,10 @@ void addNavigation(MainScene& scene) {
   kit::pulse(start.object, 0.04f, 1.4f);
 
   // The rail keeps the menu's round buttons apart from the levels that pass under them.
-  Image& rail = kit::addPlate(scene.map, "rail", Color::hex(0x1d5560, 0.92f), {-railX - 10, -72}, {148, 636});
+  Image& rail = addImage(scene.map, "rail", "map/rail", {-railX + 6, 0}, Vec2{132, stageSize.y});
   rail.object().layer = layers::Interface;
   rail.object().add<Blocker>(*rail.size);
-  const kit::RoundButton back = kit::addRoundButton(scene.map, "btnHome", "icon/home", {-railX, -288},
+  const kit::RoundButton back = kit::addRoundButton(scene.map, "btnHome", "icon/home", {-railX, railY(4)},
                                                     Tone::Saffron, [showMap] { showMap(false); });
   back.object.layer = layers::Interface;
   kit::addCaption(back, game.text("map.home"));
@@ -113,10 +113,12 @@ void addNavigation(MainScene& scene) {
 void addExit(MainScene& scene) {
   Game& game = scene.root.game();
   kit::Panel& panel =
-      kit::addPanel(scene.root, "panelExit", game.text("main.exitTitle"), {.size = {640, 380}});
-  addLabel(*panel.body, "text", game.text("main.exitQuestion"), {0, 36}, kit::bodyText(30, {520, 150}));
-  kit::addButton(*panel.body, "stay", game.text("main.exitNo"), {125, -100}, {}, [&panel] { panel.close(); });
-  kit::addButton(*panel.body, "exit", game.text("main.exitYes"), {-125, -100}, {Tone::Red},
+      kit::addPanel(scene.root, "panelExit", game.text("main.exitTitle"), {.size = {820, 420}});
+  Object& well = kit::addWell(*panel.body, "picture", {-246, -12}, {230, 290});
+  addShopFront(well, "shop", shopPicture(0, false), game.text("shared.game"), {0, -112}, 0.7f);
+  addLabel(*panel.body, "text", game.text("main.exitQuestion"), {122, 44}, kit::bodyText(30, {460, 150}));
+  kit::addButton(*panel.body, "stay", game.text("main.exitNo"), {240, -116}, {}, [&panel] { panel.close(); });
+  kit::addButton(*panel.body, "exit", game.text("main.exitYes"), {6, -116}, {Tone::Red},
                  [ui = &scene.ui] { ui->ExitGame(); });
   scene.addButton(MenuButton::Exit, [&panel] { panel.open(); });
 }

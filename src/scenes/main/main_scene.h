@@ -45,8 +45,8 @@ struct MainScene {
   /// of power-ups, and an empty place of 220 by 560 to the right of the frame.
   Ref<Object> powerUpArea, levelPanelSide;
 
-  /// The middle of a free 250 by 130 units on the home view's paving, for a notice board.
-  static constexpr Vec2 noticeBoardPlace{-370, -285};
+  /// The middle of a free 310 by 130 units on the home view's paving, for a notice board.
+  static constexpr Vec2 noticeBoardPlace{-346, -286};
 
   /// A badge for it goes at {30, 30}.
   kit::RoundButton addButton(MenuButton which, Button::Action action) const;

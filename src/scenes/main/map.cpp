@@ -114,7 +114,7 @@ void addShop(LevelController& levels, Object& page, const DataNode& place, const
 
 Button& addPageButton(LevelController& levels, const std::string& name, const char* icon, int level) {
   const kit::RoundButton button =
-      kit::addRoundButton(levels.object(), name, icon, {580, -288}, kit::Tone::Saffron,
+      kit::addRoundButton(levels.object(), name, icon, {580, -280}, kit::Tone::Saffron,
                           [&levels, level] { levels.SetMapPosition(level); });
   button.object.layer = layers::Interface;
   button.button.disabledTint.a = 1;

@@ -35,7 +35,8 @@ void buildTierBar(Object& body, InvitedScript& script) {
     Image& picture = addImage(stop, "picture", "", {0, 50});
     picture.sprite = tier.spriteReward;
     picture.object().setScale(0.48f);
-    addLabel(stop, "gems", shape(tier.gem), {}, kit::outlinedText(23));
+    addImage(stop, "tag", "ui/pill", {}, Vec2{72, 40});
+    addLabel(stop, "gems", shape(tier.gem), {0, 1}, kit::bodyText(24));
   }
 }
 

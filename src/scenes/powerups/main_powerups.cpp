@@ -46,7 +46,7 @@ void addSlot(PowerUpSelect& picker, Vec2 at) {
 
 PowerUpSelect& addSlotPicker(MainScene& scene, const PowerupEngine& engine) {
   Game& game = scene.root.game();
-  auto& picker = kit::addCard(*scene.levelPanelSide, "slots", {-30, -40}, {150, 420}).add<PowerUpSelect>();
+  auto& picker = kit::addCard(*scene.levelPanelSide, "slots", {-16, -16}, {170, 400}).add<PowerUpSelect>();
   picker.uiController = scene.ui;
   picker.sprLock = game.sprite("icon/lock");
   picker.sprAdd = game.sprite("icon/plus");
@@ -55,8 +55,8 @@ PowerUpSelect& addSlotPicker(MainScene& scene, const PowerupEngine& engine) {
     picker.allPowerUp.push_back(
         {std::string(powerup.strPlayerPrefsName), powerup.count(game.store()), engine.sprPowerup[i]});
   }
-  addLabel(picker.object(), "title", game.text("powerups.slots"), {0, 166}, kit::noteText(22, {130, 70}));
-  for (int slot = 0; slot < 3; ++slot) addSlot(picker, {0, 76 - 106.f * slot});
+  kit::addSign(picker.object(), "title", game.text("powerups.slots"), {0, 202}, {160, 58});
+  for (int slot = 0; slot < 3; ++slot) addSlot(picker, {0, 106 - 114.f * slot});
   return picker;
 }
 

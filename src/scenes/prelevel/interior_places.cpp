@@ -16,6 +16,8 @@ struct Place {
   int order = 3;
   /// It hangs over both stations.
   bool paired = false;
+  /// How much lower it lies in a level, where no cards cover the floor.
+  float drop = 0;
 };
 
 constexpr Vec2 uniform(float factor) { return {factor, factor}; }
@@ -30,7 +32,7 @@ constexpr Place places[] = {
     {"SayebanFruit", {-250, 268}, uniform(0.86f), 3, true},
     {"GoldanFruit", {540, -26}, uniform(1.1f), 5},
     {"mankanBoutique", {-520, -20}, uniform(0.88f), 5},
-    {"farshBoutique", {0, -156}, {1.5f, 0.9f}, 0},
+    {"farshBoutique", {0, -156}, {1.5f, 0.9f}, 0, false, 92},
     {"losterBoutique", {0, 192}, uniform(0.78f)},
     {"ayeneBoutique", {530, -22}, uniform(0.9f), 5},
 };
@@ -50,6 +52,12 @@ private:
   const Image& original_;
 };
 
+const Place& placeOf(const InteriorInfo& item) {
+  const auto place = std::ranges::find(places, item.name, &Place::item);
+  if (place == std::end(places)) throw Fault("the interior item \"" + item.name + "\" has no place");
+  return *place;
+}
+
 bool isFruitShop(const ShopInfo& shop) { return shop.scene.buildIndex == scenes::fruitShop.buildIndex; }
 
 std::string spritePrefix(const InteriorInfo& item) { return "interior/" + item.name + "/"; }
@@ -61,14 +69,13 @@ std::vector<const Sprite*> interiorSprites(Game& game, const InteriorInfo& item)
 }  // namespace
 
 Image& addInteriorPicture(Object& front, const InteriorInfo& item) {
-  const auto place = std::ranges::find(places, item.name, &Place::item);
-  if (place == std::end(places)) throw Fault("the interior item \"" + item.name + "\" has no place");
+  const Place& place = placeOf(item);
   const bool shabby = item.id == InteriorElemanLvls::alwaysPresent;
-  Image& picture = addImage(front, item.name, shabby ? spritePrefix(item) + "0" : "", place->at);
+  Image& picture = addImage(front, item.name, shabby ? spritePrefix(item) + "0" : "", place.at);
   Object& object = picture.object();
-  object.scale = place->scale;
-  object.order = place->order;
-  if (place->paired) object.addChild("twin", {-2 * place->at.x / place->scale.x, 0}).add<Twin>(picture);
+  object.scale = place.scale;
+  object.order = place.order;
+  if (place.paired) object.addChild("twin", {-2 * place.at.x / place.scale.x, 0}).add<Twin>(picture);
   return picture;
 }
 
@@ -78,6 +85,7 @@ void buildInteriorInShop(Object& front, const ShopInfo& shop) {
   InteriorCheck* check = isFruitShop(shop) ? &group.add<InteriorCheck>() : nullptr;
   for (const InteriorInfo& info : game.service<InteriorTable>().items(shop.index)) {
     Image& picture = addInteriorPicture(group, info);
+    picture.object().position.y -= placeOf(info).drop;
     if (check) {
       if (!picture.sprite) kit::decorate(picture.object().hide(), Clip().alpha("", {{0, 0}, {0.4f, 1}}));
       check->interiorElemanForManage.push_back({picture, interiorSprites(game, info)});

@@ -116,7 +116,9 @@ void addShelves(Object& front, const StationInfo& station, Vec2 at) {
     for (int i = 0; i < across; ++i) {
       const Upgradable& product = station.products[first + i];
       const float width = 380.f / across;
-      Image& picture = addImage(shelves, "goods", "goods/" + product.name + "/whole/1");
+      const std::string form =
+          station.kind == StationKind::Clothes ? std::to_string((first + i) % 3 + 1) + "/flat" : "whole";
+      Image& picture = addImage(shelves, "goods", "goods/" + product.name + "/" + form + "/1");
       Object& object = picture.fitInto({width - 6, height - 18}).object();
       object.position = {190 - (i + 0.5f) * width, foot - picture.sprite->ink.min.y * object.scale.y};
     }

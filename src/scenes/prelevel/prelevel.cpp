@@ -25,7 +25,7 @@ void addWayOn(ButtonManager& flow, const ShopInfo& shop) {
 
   const kit::RoundButton play = kit::addRoundButton(*flow.canvasInterior, "btnPlay", "icon/play", {554, -256},
                                                     kit::Tone::Green, next, 124);
-  kit::addCaption(play, game.text("prelevel.play")).style = kit::outlinedText(30);
+  kit::addCaption(play, game.text("prelevel.play")).style.size = 24;
   kit::pulse(play.object, 0.04f).layer = layers::Interface;
 }
 

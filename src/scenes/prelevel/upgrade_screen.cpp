@@ -77,15 +77,15 @@ ProductEleman& addCard(Object& list, Vec2 at, ProductManager& manager, const Car
   kit::addPlate(object, "mat", Color::hex(0xf5cf9a, 0.4f), {272, 3}, {124, 80});
   card.imgPicture =
       addImage(object, "picture", "goods/" + item.name + "/whole/3", {272, 3}).fitInto({110, 76});
-  card.txtName = addLabel(object, "name", "", {52, 4}, kit::bodyText(28, {290, 60}, Align::Right));
-  card.objNew = addTag(object, "new", game.text("prelevel.new"), kit::pomegranate, {-176, 35});
-  card.objSug = addTag(object, "suggested", game.text("prelevel.suggested"), kit::plum, {-68, 35});
+  card.txtName = addLabel(object, "name", "", {62, 4}, kit::bodyText(29, {270, 60}, Align::Right));
+  card.objNew = addTag(object, "new", game.text("prelevel.new"), kit::pomegranate, {-150, 38});
+  card.objSug = addTag(object, "suggested", game.text("prelevel.suggested"), kit::plum, {-42, 38});
 
-  const Pips pips = addPips(object, "levels", {-180, -2}, topUpgradeLevel);
+  const Pips pips = addPips(object, "levels", {-150, -3}, topUpgradeLevel, 42);
   card.objLevels = pips.object;
   card.imgLevels = pips.lit;
-  card.txtValue = addAmount(pips.object, "property", plan.property.icon, {-130, 0}, 26).label;
-  const Amount lock = addAmount(object, "lock", "icon/lock", {-310, 4}, 26, kit::softInk);
+  card.txtValue = addAmount(pips.object, "property", plan.property.icon, {-156, 5}, 29).label;
+  const Amount lock = addAmount(object, "lock", "icon/lock", {-306, 4}, 26, kit::softInk);
   lock.label.setText(shape(game.text("prelevel.level") + std::to_string(item.levelUnlock)));
   card.objLock = lock.icon.object();
 

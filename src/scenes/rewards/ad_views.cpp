@@ -60,15 +60,15 @@ VideoAdsController& buildMenuAds(Object& root, UIController& ui) {
 void addHomeAds(MainScene& scene, VideoAdsController& ads) {
   ads.btnFullMain = scene.addButton(MenuButton::FullAd, [&ads] { ads.showFullMainAd(); }).object;
 
-  constexpr Vec2 boardSize{256, 112};
+  constexpr Vec2 boardSize{304, 112};
   Object& board =
-      addCard(scene.home, "panelNative", MainScene::noticeBoardPlace - Vec2{14, 0}, boardSize).hide();
+      addImage(scene.home, "panelNative", "town/notice-board", MainScene::noticeBoardPlace).object().hide();
   board.layer = layers::Interface;
   board.add<Button>(boardSize, [&ads] { ads.ShowNativeMain(); });
   popOnShow(board, 0.8f);
   ads.panelNative = board;
-  ads.iconTablo = addImage(board, "icon", "", {80, 3}, Vec2{76, 76});
-  ads.txtNative = addLabel(board, "text", "", {-40, 3}, bodyText(20, {156, 100}, Align::Right));
+  ads.iconTablo = addImage(board, "icon", "", {102, 0}, Vec2{70, 70});
+  ads.txtNative = addLabel(board, "text", "", {-36, 2}, {.size = 20, .color = cream, .box = {204, 84}});
 }
 
 FinishGift& buildFinishGift(Object& root, UIController& ui, Object& finishPanel, Vec2 at) {

@@ -159,11 +159,11 @@ void buildWheel(MainScene& scene, VideoAdsController& ads) {
   wheel.audioWheel = addAudioSource(owner, "roll", "ui/wheel", {.loop = true});
   wheel.audioGift = addAudioSource(owner, "prize", "ui/reward");
 
-  // The wheel stands free on the dimmed screen: of the panel only the ribbon and the close button show.
+  // The wheel stands free before a night-blue ground: of the panel only the ribbon and the close button show.
   Panel& panel = addPanel(root, "panelWheel", game.text("rewards.wheel"), {.size = {1200, 640}});
   Object& body = *panel.body;
   body.get<Image>()->setEnabled(false);
-  panel.object().at("dim").get<Image>()->color = Color::hex(0x241238, 0.92f);
+  panel.object().at("dim").get<Image>()->color = Color::hex(0x33204f);
   panel.closeButton->object().position = {586, 328};
   for (const char* part : {"title", "titleRibbon"}) body.at(part).position = {sideX, 236};
   auto& motion = body.add<WheelMotion>();

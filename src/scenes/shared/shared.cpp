@@ -37,11 +37,15 @@ void addMessagePanels(UIController& ui, Object& root) {
   ui.txtPanelGoToShop = addLabel(*lack.body, "text", "", {0, 32}, kit::bodyText(30, {560, 70}));
   addLabel(*lack.body, "hint", game.text("shared.earnMore"), {0, -44}, kit::noteText(22, {560, 76}));
 
-  kit::Panel& message = addNotice(root, "panelMessage", {700, 400});
+  kit::Panel& message = addNotice(root, "panelMessage", {820, 420});
+  Object& well = kit::addWell(*message.body, "guide", {-256, -12}, {210, 290});
+  kit::addGlow(well, "glow", {}, 230);
+  kit::sway(kit::addIcon(well, "face", "figures/guide/portrait", {}, 170).object(), 3);
+  message.body->at("ok").position.x = 112;
   message.title->setText("توجه");
   ui.panelMessage = message.object();
   ui.txtTitlePanelMessage = message.title;
-  ui.txtPanelMessage = addLabel(*message.body, "text", "", {0, 36}, kit::bodyText(29, {570, 200}));
+  ui.txtPanelMessage = addLabel(*message.body, "text", "", {112, 36}, kit::bodyText(29, {470, 220}));
   // The server's words are shown here too.
   ui.txtPanelMessage->foreign = true;
 }

@@ -17,7 +17,7 @@ struct ViewLook {
   Vec2 cloudSize;
   Vec2 speechAt;
 };
-constexpr ViewLook streetLook{BubbleView::Street, 0.6f, {0, 272}, {176, 146}, {68, 150}};
+constexpr ViewLook streetLook{BubbleView::Street, 0.76f, {148, 154}, {176, 146}, {106, 244}};
 constexpr ViewLook counterLook{BubbleView::Counter, 1, {-20, 402}, {280, 196}, {112, 240}};
 
 constexpr Vec2 counterFeet{-460, -236};
@@ -33,6 +33,8 @@ void addPatienceBar(CustomerPrefab& view, Object& cloud, Vec2 cloudSize) {
   foot.scale.y = height / 100;
   view.sprTimeToWait = addImage(foot, "bar", "shop/patience/bar");
   view.sprTimeToWait->color = {0, 1, 0};
+  // Milky glass, which softens the bar's pure colours.
+  addRectangle(frame, "glass", Color::hex(0xe6dac6, 0.3f), {}, {14, height});
 }
 
 CustomerPrefab& buildView(Object& parent, int index, const ViewLook& look, const StationInfo& station,
@@ -54,24 +56,37 @@ CustomerPrefab& buildView(Object& parent, int index, const ViewLook& look, const
                            station, data.orders);
   view.orderCloud = cloud;
 
-  view.objDialog = addImage(walker, "speech", "shop/speech", look.speechAt).object().hide();
+  view.objDialog = addImage(walker.addChild("voice"), "speech", "shop/speech", look.speechAt).object().hide();
   view.objDialog->order = cloudOrder;
   kit::popOnShow(view.objDialog->setScale(std::max(look.figureScale, 0.8f)));
   return view;
 }
 
+/// A street order lies beside its customer, on the side away from the neighbour, and leaves the counter in
+/// view. It opens once the neighbour has been passed.
+void openCloudAside(Clip& walk, float side) {
+  walk.x("walker/cloud", {{0, side * streetLook.cloudAt.x}})
+      .move("walker/cloud/tail", {{0, {-side * streetLook.cloudSize.x / 2, 0}}})
+      .rotate("walker/cloud/tail", {{0, -90 * side}})
+      .scaleX("walker/voice", {{0, side}})
+.scale("walker/cloud", {{0, 0}, {2.6f, 0}, {2.9f, 1, Ease::Overshoot}});
+}
+
 /// Customers pass a little in front of those who stand.
 void addStreetWalks(Animator& animator, int station) {
-  constexpr float lane = -300;
+  constexpr float lane = -346;
   for (const int place : {2 * station, 2 * station + 1}) {
     const Vec2 spot = standingPlace(place);
     const float door = std::copysign(offStage, spot.x);
-    animator.add(CustomerPrefab::walkIn[place], Clip()
-                                                    .x("walker", {{0, door}, {3.7f, spot.x, Ease::Linear}})
-                                                    .y("walker", {{0, lane}, {2.7f, lane}, {3.7f, spot.y}}));
+    Clip walkIn;
+    walkIn.x("walker", {{0, door}, {3.7f, spot.x, Ease::Linear}})
+        .y("walker", {{0, lane}, {2.7f, lane}, {3.7f, spot.y}});
+    const bool outer = place % 2 == 1;
+    openCloudAside(walkIn, std::copysign(1.f, outer ? spot.x : -spot.x));
+    animator.add(CustomerPrefab::walkIn[place], std::move(walkIn));
     animator.add(CustomerPrefab::walkOut[place], Clip()
                                                      .x("walker", {{0, spot.x}, {3.4f, door, Ease::Linear}})
-                                                     .y("walker", {{0, spot.y}, {0.8f, lane - 24}}));
+                                                     .y("walker", {{0, spot.y}, {0.8f, lane - 8}}));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "level/customer_fruit.h"
 #include "level/main_class_core.h"
+#include "scenes/figures/figures.h"
 #include "scenes/kit/kit.h"
 #include "shell/scene_ids.h"
 
@@ -52,6 +53,15 @@ Label& addResult(Object& body, const std::string& name, std::string_view icon, f
   return number;
 }
 
+/// Two customers beside the stars, who show and hide with the verdict.
+void addOnlookers(Object& verdict, std::string_view mood) {
+  for (const auto& [character, x] : {std::pair{3, 256.f}, std::pair{4, -256.f}}) {
+    Skeleton& figure = buildCustomerFigure(verdict, "onlooker", character);
+    figure.play(mood);
+    figure.object().setScale(0.52f).position = {x, 26};
+  }
+}
+
 void addLevelGift(MainClassCore& shell, Object& body) {
   Object& gift = body.addChild("levelGift", {-474, 0}).hide();
   kit::addGlow(gift, "glow", {}, 330);
@@ -99,6 +109,8 @@ void buildFinishPanel(CoreControllerFruit& hub, Object& root, Button::Action ret
   TextStyle regret = kit::headingText(32);
   regret.color = kit::pomegranate;
   shell.txtLose = addLabel(body, "txtLose", textOf(root, "lost"), {0, 40}, regret).object();
+  addOnlookers(*shell.txtWin, "khoshhali");
+  addOnlookers(*shell.txtLose, "narahat");
   shell.totalIncomeTxt = addResult(body, "income", "icon/coin", 198);
   shell.customerSatisfiedCountTxt = addResult(body, "satisfied", "icon/happy", 0);
   shell.customerUnsatisfiedCountTxt = addResult(body, "unsatisfied", "icon/angry", -198);

@@ -13,13 +13,12 @@ constexpr std::array artNames{"shop/hypermarket/", "shop/fruitShop/", "shop/bout
 /// Station 0 is on the right.
 constexpr PerStation<float> stationX{250, -250};
 
-// The footprints lie in two rows, numbered along the mop's way: left to right, and back.
-constexpr std::array<Vec2, 2> upperRow{{{-450, -290}, {450, -290}}};
-constexpr std::array<Vec2, 2> lowerRow{{{400, -330}, {-400, -330}}};
+/// The footprints zigzag along the mop's way, numbered from its first end to its last.
+constexpr std::array<Vec2, 2> mopWay{{{-330, -334}, {330, -334}}};
 
 Vec2 footprintPlace(int slot) {
-  const auto& [first, last] = slot < 6 ? upperRow : lowerRow;
-  return first + (last - first) * (slot % 6 / 5.f);
+  const auto& [first, last] = mopWay;
+  return first + (last - first) * (slot / (Radepa::slotCount - 1.f)) + Vec2{0, slot % 2 ? 0.f : 36.f};
 }
 
 void buildFootprints(CoreControllerFruit& hub, Object& front) {
@@ -36,14 +35,14 @@ void buildFootprints(CoreControllerFruit& hub, Object& front) {
     kit::popOnShow(print);
   }
   constexpr int all = Radepa::slotCount;
-  hub.customerFruit->footprintRanges = {{{3, 6, 0, all}, {6, 9, 0, all}, {0, 3, 0, all}, {9, 12, 0, all}}};
+  hub.customerFruit->footprintRanges = {{{6, 9, 0, all}, {9, 12, 0, all}, {3, 6, 0, all}, {0, 3, 0, all}}};
 }
 
 }  // namespace
 
 Vec2 standingPlace(int indexPos) {
-  const float x = indexPos % 2 == 0 ? 138 : 372;
-  return {indexPos < 2 ? x : -x, -266};
+  const float x = indexPos % 2 == 0 ? 252 : 380;
+  return {indexPos < 2 ? x : -x, -326};
 }
 
 Object& addFrontPicture(Object& parent, const ShopInfo& shop) {
@@ -70,16 +69,18 @@ Object& addFrontPicture(Object& parent, const ShopInfo& shop) {
 
 FrontPlaces buildShopFront(CoreControllerFruit& hub, Object& root, const ShopInfo& shop) {
   Object& front = addFrontPicture(root, shop);
-  FrontPlaces places{.floor = front, .assistantRest{0, -96}, .firstPrints = upperRow, .lastPrints = lowerRow};
+  FrontPlaces places{.floor = front, .assistantRest{0, -96}, .mopWay = mopWay};
+  // The customers come in behind it.
+  addImage(front, "corner", std::string(artNames[shop.index]) + "corner", {-580, -352}).object().order = 13;
   for (const int station : {0, 1}) {
     const std::string number = std::to_string(station);
     places.shelves[station] = front.addChild("shelves" + number, {stationX[station], 152});
     places.shelves[station]->order = 2;
 
-    // It takes in the shelves, the counter and the customers in front of it.
-    Object& target = front.addChild("openStation" + number, {stationX[station], -10});
+    // It takes in the shelves, the counter, and the customers in front of it with their orders.
+    Object& target = front.addChild("openStation" + number, {std::copysign(315.f, stationX[station]), -40});
     target.tag = CoreControllerFruit::stationTags[station];
-    target.add<Collider>(Vec2{420, 520});
+    target.add<Collider>(Vec2{600, 580});
     hub.mainRef->panelColliders[station] = target;
   }
   buildFootprints(hub, front);

@@ -36,11 +36,14 @@ public:
     return to(corner, duration * share).to(place, duration * (1 - share));
   }
   Route& stay(float duration) { return to(places_.back().value, duration); }
-  /// Along two rows of footprints, with a quick step from one to the other.
-  Route& along(Vec2 firstEnd, Vec2 secondStart, Vec2 secondEnd, float duration) {
-    return to(firstEnd, duration * 0.47f).to(secondStart, duration * 0.06f).to(secondEnd, duration * 0.47f);
+  /// The figure grows as it comes down the stage, towards the viewer.
+  Clip clip(float scale) const {
+    Keys scales;
+    for (const auto& place : places_) {
+      scales.push_back({place.time, scale + (places_[0].value.y - place.value.y) / 1400, Ease::Linear});
+    }
+    return Clip().move("", places_).scale("", scales).scaleX("body", facing_);
   }
-  Clip clip() const { return Clip().move("", places_).scaleX("body", facing_); }
 
 private:
   std::vector<Keyframe<Vec2>> places_;
@@ -48,24 +51,17 @@ private:
 };
 
 Route mopRoute(const FrontPlaces& front, const std::vector<float>& time, bool hypermarket) {
-  const auto [slot0, slot5] = front.firstPrints;
-  const auto [slot6, slot11] = front.lastPrints;
+  const auto [first, last] = front.mopWay;
+  const Vec2 middle = (first + last) / 2;
   // The assistant keeps to the gap between the counters, and so passes in front of the customers.
-  const Vec2 aisle{front.assistantRest.x, slot0.y};
+  const Vec2 aisle = middle + Vec2{0, 30};
   Route route(front.assistantRest);
   if (hypermarket) {
-    route.via(aisle, slot0, time[0])
-        .stay(time[1])
-        .along(slot5, slot6, slot11, time[2])
-        .stay(time[3] + time[4]);
-    return route.along(slot6, slot5, slot0, time[5]).stay(time[6]).via(aisle, front.assistantRest, time[7]);
+    route.via(aisle, first, time[0]).stay(time[1]).to(last, time[2]).stay(time[3] + time[4]);
+    return route.to(first, time[5]).stay(time[6]).via(aisle, front.assistantRest, time[7]);
   }
-  route.via(aisle, slot6, time[0])
-      .stay(time[1])
-      .to(slot11, time[2])
-      .stay(time[3])
-      .along(slot6, slot5, slot0, time[4]);
-  return route.stay(time[5]).to(slot5, time[6]).stay(time[7]).via(aisle, front.assistantRest, time[8]);
+  route.to(middle, time[0]).stay(time[1]).to(last, time[2]).stay(time[3]).to(first, time[4]);
+  return route.stay(time[5]).to(middle, time[6]).stay(time[7]).to(front.assistantRest, time[8]);
 }
 
 AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 rest, float scale,
@@ -75,8 +71,8 @@ AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 r
   Object& body = root.addChild("body");
   Animator& animator = root.add<Animator>();
   animator.decorative = true;
-  animator.add(AssistantFruit::animationIdle, Route(rest).clip());
-  animator.add(errand, route.clip()).add(errand + "Tiz", route.clip().faster(assistant.assisNesabat));
+  animator.add(AssistantFruit::animationIdle, Route(rest).clip(scale));
+  animator.add(errand, route.clip(scale)).add(errand + "Tiz", route.clip(scale).faster(assistant.assisNesabat));
   const AssistantFigure figure{root, animator,
                                buildAssistantFigure(body, "front", assistant.id - 1, Facing::Front),
                                buildAssistantFigure(body, "back", assistant.id - 1, Facing::Back)};

@@ -12,9 +12,8 @@ struct FrontPlaces {
   /// The parent of the assistant, whose places below are those of the feet.
   Ref<Object> floor;
   Vec2 assistantRest{-560, -250};
-  /// The middle of the first and of the last footprint of slots 0–5, and of slots 6–11.
-  std::array<Vec2, 2> firstPrints{{{420, -290}, {60, -290}}};
-  std::array<Vec2, 2> lastPrints{{{-60, -290}, {-420, -290}}};
+  /// The line along which the footprints lie, from the first slot to the last.
+  std::array<Vec2, 2> mopWay;
 };
 
 /// Needs the hub's `shopIndex`, `coreMiveHelp` and `mainRef->panels`, and fills its `fruitPreparation`,
