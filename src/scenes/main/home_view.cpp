@@ -204,7 +204,7 @@ void buildHomeView(Object& home) {
   }
   addLamps(home, town);
   addPeople(town);
-  
+
   kit::bob(addLogo(home, {0, 272}, 0.62f), 5, 3.2f).order = Falling;
 }
 

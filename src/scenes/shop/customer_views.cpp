@@ -69,7 +69,7 @@ void openCloudAside(Clip& walk, float side) {
       .move("walker/cloud/tail", {{0, {-side * streetLook.cloudSize.x / 2, 0}}})
       .rotate("walker/cloud/tail", {{0, -90 * side}})
       .scaleX("walker/voice", {{0, side}})
-.scale("walker/cloud", {{0, 0}, {2.6f, 0}, {2.9f, 1, Ease::Overshoot}});
+      .scale("walker/cloud", {{0, 0}, {2.6f, 0}, {2.9f, 1, Ease::Overshoot}});
 }
 
 /// Customers pass a little in front of those who stand.

@@ -77,10 +77,13 @@ FrontPlaces buildShopFront(CoreControllerFruit& hub, Object& root, const ShopInf
     places.shelves[station] = front.addChild("shelves" + number, {stationX[station], 152});
     places.shelves[station]->order = 2;
 
-    // It takes in the shelves, the counter, and the customers in front of it with their orders.
-    Object& target = front.addChild("openStation" + number, {std::copysign(315.f, stationX[station]), -40});
-    target.tag = CoreControllerFruit::stationTags[station];
-    target.add<Collider>(Vec2{600, 580});
+    // It takes in the shelves, the counter and the customers, but not the button in the corner.
+    const float side = std::copysign(1.f, stationX[station]);
+    Object& target = front.addChild("openStation" + number, {side * 255, -40});
+    Object& outerOrder = target.addChild("outerOrder", {side * 305, -126});
+    target.tag = outerOrder.tag = CoreControllerFruit::stationTags[station];
+    target.add<Collider>(Vec2{480, 580});
+    outerOrder.add<Collider>(Vec2{130, 140});
     hub.mainRef->panelColliders[station] = target;
   }
   buildFootprints(hub, front);

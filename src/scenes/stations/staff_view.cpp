@@ -72,7 +72,8 @@ AssistantFigure addFigure(Object& parent, const AssistantInfo& assistant, Vec2 r
   Animator& animator = root.add<Animator>();
   animator.decorative = true;
   animator.add(AssistantFruit::animationIdle, Route(rest).clip(scale));
-  animator.add(errand, route.clip(scale)).add(errand + "Tiz", route.clip(scale).faster(assistant.assisNesabat));
+  animator.add(errand, route.clip(scale))
+      .add(errand + "Tiz", route.clip(scale).faster(assistant.assisNesabat));
   const AssistantFigure figure{root, animator,
                                buildAssistantFigure(body, "front", assistant.id - 1, Facing::Front),
                                buildAssistantFigure(body, "back", assistant.id - 1, Facing::Back)};
