@@ -52,30 +52,61 @@ void damage(Game& game, int seed, Random& random) {
   }
 }
 
-/// Each tap meets the same save, so that one can't mend it for the next.
-void tapEverythingIn(std::string_view scene, Monkey& monkey, const Store& save) {
-  Driver& driver = monkey.driver();
-  std::set<std::string> tapped;
-  for (bool more = true; more;) {
-    driver.store() = save;
-    monkey.load(scene);
-    monkey.draw();
-    monkey.dismissPanels();
-    const Object* root = &driver.game().sceneRoot();
-    more = false;
-    while (driver.scene() == scene && &driver.game().sceneRoot() == root) {
-      const std::vector<TapTarget> targets = driver.targets();
-      const auto fresh = std::ranges::find_if(targets, [&](const TapTarget& target) {
-        return target.object->name != "close" && tapped.insert(target.object->path()).second;
-      });
-      if (fresh == targets.end()) break;
-      more = true;
-      monkey.tap(*fresh);
-      monkey.wait(0.3);
-      monkey.draw();
+/// Taps all that a scene offers, and all that each tap brings up in its turn.
+class Tour {
+public:
+  Tour(Monkey& monkey, std::string_view scene, const Store& save)
+      : monkey_(monkey), driver_(monkey.driver()), scene_(scene), save_(save) {}
+
+  void run() {
+    reopen({});
+    explore({});
+  }
+
+private:
+  using Route = std::vector<std::string>;
+
+  void explore(const Route& route) {
+    Route fresh;
+    for (const TapTarget& target : driver_.targets()) {
+      // Two of a numbered row, such as the levels, stand for all.
+      std::string family = target.object->path();
+      std::erase_if(family, [](unsigned char c) { return std::isdigit(c); });
+      if (family.starts_with("console") || seen_[family].size() == 2) continue;
+      if (seen_[family].insert(target.object->path()).second) fresh.push_back(target.object->path());
+    }
+    // The way out lies in front, and is best taken last.
+    std::ranges::stable_partition(fresh, [](const std::string& path) { return !path.ends_with("/close"); });
+    for (const std::string& path : fresh) {
+      if (!driver_.canTap(path)) monkey_.dismissPanels();
+      if (!driver_.canTap(path)) reopen(route);
+      if (!tap(path) || driver_.scene() != scene_) continue;
+      Route further = route;
+      further.push_back(path);
+      explore(further);
     }
   }
-}
+
+  void reopen(const Route& route) {
+    driver_.store() = save_;
+    monkey_.load(scene_);
+    monkey_.draw();
+    for (const std::string& path : route) tap(path);
+  }
+
+  bool tap(const std::string& path) {
+    if (!monkey_.tapOneOf({path})) return false;
+    monkey_.wait(1.1);
+    monkey_.draw();
+    return true;
+  }
+
+  Monkey& monkey_;
+  Driver& driver_;
+  std::string_view scene_;
+  const Store& save_;
+  std::map<std::string, std::set<std::string>> seen_;
+};
 
 }  // namespace
 
@@ -86,9 +117,10 @@ void playDamagedSave(const Trial& trial) {
   monkey.launch();
   const Store save = driver.store();
 
-  tapEverythingIn(scenes::main.name, monkey, save);
+  Tour(monkey, scenes::main.name, save).run();
   for (const int shop : {0, 1, 2}) {
-    tapEverythingIn(scenes::preLevel[shop].name, monkey, save);
+    Tour(monkey, scenes::preLevel[shop].name, save).run();
+    Tour(monkey, scenes::shops[shop].name, save).run();
     driver.store() = save;
     monkey.load(scenes::shops[shop].name);
     monkey.finishLevel();

@@ -39,6 +39,8 @@ public:
   void play(int actions);
 
   // routes.cpp
+  /// Taps the first of these that is within reach, by the end of its path.
+  bool tapOneOf(std::initializer_list<std::string_view> paths);
   /// Closes whatever is open over the scene.
   void dismissPanels();
   /// Throws unless taps lead there.
@@ -72,8 +74,6 @@ private:
   void settle();
 
   // routes.cpp
-  /// Taps the first of these that is within reach, by the end of its path.
-  bool tapOneOf(std::initializer_list<std::string_view> paths);
   bool closeConsole();
   bool closePanel();
   /// For a prompt or a tutorial, which leaves little choice.
