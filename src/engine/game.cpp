@@ -58,6 +58,8 @@ void Game::frame(float realSeconds) {
   ++framesInScene_;
 
   platform_.network->poll();
+  // A tap that waited through the load must meet the locks that the new scene puts up as it starts.
+  if (framesInScene_ == 1) lifecycle_->startPending();
   input_->beginFrame();
   lifecycle_->startPending();
   lifecycle_->update();

@@ -48,6 +48,7 @@ void raiseImpossibleValues(Store& store) {
   atLeast(keys::maxLevel, 1);
   atLeast(keys::coin, 0);
   atLeast(keys::gem, 0);
+  atLeast(keys::life, 0);
   for (const Powerup& powerup : powerups::all) atLeast(powerup.strPlayerPrefsName, 0);
 }
 

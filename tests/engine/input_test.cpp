@@ -97,6 +97,17 @@ TEST_F(Taps, APanelThatOpensUnderTheFingerCancelsTheTap) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST(TapsDuringALoad, MeetTheLockOfTheFirstTutorial) {
+  Driver d;
+  d.load("Hypermarket");
+  const Vec2 station = d.find<Collider>("openStation0").worldArea().centre();
+  const Object* before = &d.game().sceneRoot();
+  d.game().loadScene("Hypermarket");
+  d.waitUntil([&] { return &d.game().sceneRoot() != before; });
+  d.tap(station);
+  EXPECT_FALSE(d.visible("station0"));
+}
+
 TEST_F(Taps, WhatAButtonUncoversIsNotTappedWithIt) {
   addCollider("machine");
   Button& close = addButton(root, "close");
