@@ -11,7 +11,7 @@ bool unseenAt(const CoreMiveHelp& help, int level, keys::Key seenKey) {
 
 /// An introduction points at goods that go on sale with its level, so it can't run before that is open.
 bool introducedAt(const CoreMiveHelp& help, int level, keys::Key seenKey) {
-  return unseenAt(help, level, seenKey) && help.store().getInt(keys::maxLevel, 1) >= level;
+  return unseenAt(help, level, seenKey) && help.store().getInt(keys::maxLevel) >= level;
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_F(Taps, APanelThatOpensUnderTheFingerCancelsTheTap) {
 
 TEST(TapsDuringALoad, MeetTheLockOfTheFirstTutorial) {
   Driver d;
+  d.start();
   d.load("Hypermarket");
   const Vec2 station = d.find<Collider>("openStation0").worldArea().centre();
   const Object* before = &d.game().sceneRoot();
