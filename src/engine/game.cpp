@@ -102,7 +102,6 @@ const SceneDefinition& Game::sceneNamed(std::string_view name) const {
   return *scene;
 }
 
-int Game::sceneIndex() const { return scene_ ? scene_->buildIndex : -1; }
 std::string Game::sceneName() const { return scene_ ? scene_->name : ""; }
 
 void Game::changeSceneIfDue() {

@@ -66,8 +66,7 @@ public:
   void loadScene(int buildIndex);
   void loadScene(std::string_view name);
   std::shared_ptr<SceneLoad> loadSceneHeld(std::string_view name);
-  /// -1 and "" before the first scene.
-  int sceneIndex() const;
+  /// Empty before the first scene.
   std::string sceneName() const;
   Object& sceneRoot() { return *sceneRoot_; }
   Object& keptObjects() { return *keptRoot_; }

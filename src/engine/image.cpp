@@ -49,7 +49,6 @@ Rect Image::filledPart() const {
     case Fill::FromLeft: part.max.x -= missing.x; break;
     case Fill::FromRight: part.min.x += missing.x; break;
     case Fill::FromBottom: part.max.y -= missing.y; break;
-    case Fill::FromTop: part.min.y += missing.y; break;
   }
   return part;
 }

@@ -11,7 +11,7 @@ struct Sprite;
 
 class Image : public Component {
 public:
-  enum class Fill { FromLeft, FromRight, FromBottom, FromTop };
+  enum class Fill { FromLeft, FromRight, FromBottom };
 
   /// Without a sprite it draws nothing, unless it is `plain`.
   const Sprite* sprite = nullptr;

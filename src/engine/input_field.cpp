@@ -35,7 +35,6 @@ void InputField::edit(const InputEvent& event) {
   } else if (!characters_.empty()) {
     characters_.pop_back();
   }
-  if (onChange) onChange(text());
 }
 
 void InputField::lateUpdate() {

@@ -19,8 +19,7 @@ public:
   bool masked = false;
   bool digitsOnly = false;
   std::size_t characterLimit = 200;
-  /// Called after each edit by the player, and on Enter.
-  std::function<void(const std::string&)> onChange;
+  /// Called on Enter.
   std::function<void(const std::string&)> onSubmit;
 
   /// Digits are Latin, whichever kind was typed.

@@ -34,8 +34,6 @@ public:
   std::optional<int> order;
   /// The children are sorted among themselves, and drawn together at this object's layer and order.
   bool sortingGroup = false;
-  /// It is drawn whole, even under a parent with a mask.
-  bool ignoresMask = false;
 
   Game& game() const { return game_; }
   Object* parent() const { return parent_; }

@@ -26,11 +26,6 @@ void ScrollView::setVerticalPosition(float position) {
   moveTo({content->position.x, slack().y * (1 - 2 * position)});
 }
 
-void ScrollView::setHorizontalPosition(float position) {
-  velocity_ = {};
-  moveTo({slack().x * (1 - 2 * position), content->position.y});
-}
-
 void ScrollView::attachScrollbar(Slider& scrollbar) {
   scrollbar_ = &scrollbar;
   scrollbar.onChange = [this](float value) { setVerticalPosition(value); };

@@ -19,8 +19,6 @@ public:
   /// 1 at the top, 0 at the bottom.
   float verticalPosition() const;
   void setVerticalPosition(float position);
-  /// 0 at the left, 1 at the right.
-  void setHorizontalPosition(float position);
   /// Ties a scrollbar to the vertical position.
   void attachScrollbar(Slider& scrollbar);
 

@@ -54,7 +54,6 @@ void Stage::collect(Object& object, Placement placement, std::pair<int, int> dep
   }
   placement.transform = placement.transform * Affine::of(object.position, object.rotation, object.scale);
   placement.tint.a *= std::min(object.opacity, 1.f);
-  if (object.ignoresMask) placement.clip = stageRect;
   depth = {object.layer.value_or(depth.first), object.order.value_or(depth.second)};
   for (const auto& component : object.components_) {
     if (component->active()) component->adjust(placement);

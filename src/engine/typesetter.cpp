@@ -1,9 +1,8 @@
 #include "engine/typesetter.h"
 
-#include <charconv>
-
 #include "engine/game.h"
 #include "engine/unicode.h"
+#include "platform/numbers.h"
 
 namespace kolvash {
 namespace {
@@ -54,11 +53,9 @@ bool takeColorTag(std::u32string_view& text, Color& color) {
   if (!text.starts_with(opening) || text.size() < length || text[length - 1] != U'>') return false;
   std::u32string digits(text.substr(opening.size(), 6));
   for (char32_t& digit : digits) digit = toLatinDigit(digit);  // The text may have been shaped.
-  const std::string hex = toUtf8(digits);
-  std::uint32_t rgb = 0;
-  if (std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16).ptr != hex.data() + hex.size())
-    return false;
-  color = Color::hex(rgb);
+  const auto rgb = parseNumber<std::uint32_t>(toUtf8(digits), 16);
+  if (!rgb) return false;
+  color = Color::hex(*rgb);
   text.remove_prefix(length);
   return true;
 }

@@ -41,10 +41,6 @@ constexpr DeliveryAchievement deliveryAchievements[] = {
     {Protein, 3}, {Protein, 11, 7, 8}, {Protein, 16},     {Packaged, 10}, {Packaged, 16},
     {Fruit, 20},  {Vegetables, 25},    {Shoes, 33, 6, 7}, {Clothes, 31},  {Clothes, 32, 3, 6}};
 
-StationKind kindOf(const CoreControllerFruit& hub, int station) {
-  return static_cast<StationKind>(2 * hub.shopIndex + station);
-}
-
 bool asksFor(const OrdersData& line, int product, int value) {
   return !line.deliver && line.order == product && line.orderValue == value;
 }
@@ -94,7 +90,7 @@ void CustomerFruit::checkOrderDeliver(int station, int product, int value) {
     if (!asksFor(lines[index], product, value)) continue;
     lines[index].deliver = true;
     hub->fruitPreparation->deliverOrder(station);
-    const int units = kindOf(*hub, station) == Fruit ? value : 1;
+    const int units = hub->fruitPreparation->kind(station) == Fruit ? value : 1;
     addLineIncome(station, units * hub->fruitPreparation->income(station, product));
     for (CustomerPrefab* view : {customerScriptInTemp[customer], &street}) {
       (index == 0 ? view->order.order1 : view->order.order2)->hide();
@@ -107,7 +103,7 @@ void CustomerFruit::checkOrderDeliver(int station, int product, int value) {
 
 void CustomerFruit::addLineIncome(int station, int income) {
   const int before = std::exchange(countIncome[station], countIncome[station] + income);
-  const StationKind kind = kindOf(*hub, station);
+  const StationKind kind = hub->fruitPreparation->kind(station);
   if (kind == Shoes) {
     log("ok");
     log(fmt::format("countIncome[0]: {}", before));
@@ -130,7 +126,7 @@ void CustomerFruit::checkOrderDeliver(int station, std::vector<int> products) {
 }
 
 void CustomerFruit::countDelivery(int station, std::vector<int> products) {
-  const StationKind kind = kindOf(*hub, station);
+  const StationKind kind = hub->fruitPreparation->kind(station);
   const int character = customerScriptMainTemp[currentCustomer(station)]->numberOfCharacter;
   if (character == oldMan) raiseAchievement(store(), 7);
   for (const DeliveryAchievement& row : deliveryAchievements) {

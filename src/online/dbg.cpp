@@ -1,8 +1,7 @@
 #include "online/dbg.h"
 
-#include <fmt/core.h>
-
 #include "engine/game.h"
+#include "shell/moment.h"
 
 namespace kolvash {
 namespace {
@@ -12,9 +11,8 @@ struct LiveLogger {
 };
 
 std::string stamped(Moment now, const std::string& message) {
-  const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
-  return fmt::format("[{}:{:02}:{:02}] {}", time.hours().count(), time.minutes().count(),
-                     time.seconds().count(), message);
+  const auto sinceMidnight = now - std::chrono::floor<std::chrono::days>(now);
+  return "[" + clockText(sinceMidnight.count()) + "] " + message;
 }
 
 }  // namespace

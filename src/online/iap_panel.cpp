@@ -32,7 +32,7 @@ void IAPPanel::JoinTelegram() {
 void IAPPanel::payOnce(std::string_view paidKey, Currency currency, int amount, Label& label) {
   if (store().getInt(paidKey) != 0) return;
   store().setInt(paidKey, 1);
-  store().addInt(currency == Currency::Gem ? keys::gem : keys::coin, amount, 5);
+  store().addInt(balanceKey(currency), amount, 5);
   uiController->flyIn(currency, amount, label.object());
   label.setText(received);
 }

@@ -21,7 +21,6 @@ namespace chrono = std::chrono;
 
 constexpr chrono::minutes saveInterval{3};
 constexpr std::size_t shortestPhone = 11, shortestPassword = 4;
-constexpr const char* deviceField = "deviceUniqueIdentifier";
 
 std::string networkFailure(const char* betweenSentences) {
   return std::string("ارتباط با سرور با خطا مواجه شده است.") + betweenSentences + "اينترنت خود را چک نماييد";

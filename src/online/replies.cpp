@@ -1,8 +1,9 @@
 #include "online/replies.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "platform/numbers.h"
 
 namespace kolvash {
 namespace {
@@ -66,10 +67,7 @@ std::string lowerCased(std::string_view text) {
 std::optional<int> decimal(std::string_view text) {
   text = trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return parseNumber<int>(text);
 }
 
 Json parseReply(std::string_view text) {

@@ -17,3 +17,10 @@ inline constexpr const char* gifts = "/Quenlor/Kolvash/gifts.php";
 inline constexpr const char* time = "/Quenlor/Time.php";
 
 }  // namespace kolvash::paths
+
+namespace kolvash {
+
+/// The form field by which the account operations name a device.
+inline constexpr const char* deviceField = "deviceUniqueIdentifier";
+
+}  // namespace kolvash

@@ -5,6 +5,7 @@
 #include "shell/catalog.h"
 #include "shell/get_date_time.h"
 #include "shell/keys.h"
+#include "shell/level_table.h"
 #include "shell/moment.h"
 #include "shell/ui_controller.h"
 
@@ -21,7 +22,7 @@ void AchivmentManager::start() {
 void AchivmentManager::CheckAchivments() {
   int perfectLevels = 0, stars = 0;
   for (int level = 1; level <= lastLevel + 1; ++level) {
-    const int earned = std::clamp(store().getInt(keys::starsLevel(level)), 0, 3);
+    const int earned = starsOf(store(), level);
     perfectLevels += earned == 3;
     stars += earned;
   }

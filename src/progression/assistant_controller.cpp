@@ -2,6 +2,7 @@
 
 #include "engine/unicode.h"
 #include "progression/life_controller.h"
+#include "progression/purchase.h"
 #include "shell/keys.h"
 #include "shell/panel_controller.h"
 #include "shell/ui_controller.h"
@@ -40,10 +41,8 @@ void AssistantPrefab::BtnBuy() {
     shop->panelController->ClosePanel(*shop->animPanelShagerd);
     return;
   }
-  store().setInt(keys::coin, coins - assistant->coin);
-  store().setInt(keys::gem, gems - assistant->gem);
+  charge(ui, {assistant->coin, assistant->gem});
   store().setInt(keys::assistantId, assistant->id);
-  ui.SetText();
   ui.upgrade->play();
   lives.SetHearts();
   lives.CheckTimeLife(false);

@@ -29,7 +29,7 @@ void countDistinctCards(Store& store, const std::string& key, const DayFacts& fa
 
 int interiorItemsBegun(const Store& store, const DayFacts& facts) {
   int count = 0;
-  for (const keys::Key item : {"abSardKon", "kolerGazi", "goldan", "saat"}) {
+  for (const keys::Key item : keys::hypermarketItems) {
     count += store.getInt(item) != 0 || store.getInt(keys::building(item)) == 1;
     facts.log("count: " + std::to_string(count));
   }

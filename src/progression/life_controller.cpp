@@ -168,7 +168,7 @@ void LifeController::checkTimeLifeLimit() {
 Routine LifeController::ieTimer(long long deltaTime) {
   showUnlimited(deltaTime > 0);
   const std::function<void(long long)> show = [this](long long left) {
-    const std::string text = fmt::format("{}:{}", left / 3600, minutesAndSeconds(left));
+    const std::string text = clockText(left);
     for (const HeartRow& row : rows) row.txtTimeLimitLife->setText(text);
   };
   co_await countDown(deltaTime, show);

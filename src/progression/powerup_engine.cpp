@@ -33,9 +33,7 @@ void PowerupEngine::onEnable() {
   initilize();
 }
 
-bool PowerupEngine::unlocked(int index) const {
-  return store().getInt(keys::maxLevel, 1) >= powerups::all[index].levelUnlock;
-}
+bool PowerupEngine::unlocked(int index) const { return powerups::all[index].unlocked(store()); }
 
 void PowerupEngine::initilize() {
   for (const PowerupButton& button : buttons) {
@@ -98,7 +96,7 @@ void PowerupEngine::btnBuy() {
   }
 
   log("count > " + std::to_string(powerup.count(store())) + ", pack > " + std::to_string(offer.countAdd));
-  store().addInt(powerup.strPlayerPrefsName, offer.countAdd, powerup.defalutCount);
+  powerup.add(store(), offer.countAdd);
   store().addInt(keys::gem, -offer.gem, missingGems);
   game().analytics().designEvent(powerup.event("Buy"));
   game().playSound("ui/gem");

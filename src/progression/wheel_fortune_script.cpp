@@ -1,7 +1,5 @@
 #include "progression/wheel_fortune_script.h"
 
-#include <fmt/core.h>
-
 #include "engine/game.h"
 #include "engine/unicode.h"
 #include "progression/achivment_manager.h"
@@ -64,8 +62,7 @@ Routine WheelFortuneScript::ieTimerWheelChance(long long deltaTime) {
   objTimePanel->show();
   objTimeMain->show();
   for (; deltaTime > 0; --deltaTime) {
-    const std::string clock =
-        fmt::format("{}:{:02}:{:02}", deltaTime / 3600, deltaTime / 60 % 60, deltaTime % 60);
+    const std::string clock = clockText(deltaTime);
     txtTimeRemainMain->setText(clock);
     txtTimeRemainPanel->setText(shape("فرصت رايگان بعدي :  " + clock));
     co_await seconds(1);
@@ -126,27 +123,28 @@ void WheelFortuneScript::ManageGift(WheelPrize prize) {
 }
 
 void WheelFortuneScript::grant(WheelPrize prize) {
-  const auto stock = [this](const Powerup& powerup, int count) {
-    store().addInt(powerup.strPlayerPrefsName, count, powerup.defalutCount);
-  };
   const auto pay = [this](Currency currency, int amount) {
-    store().addInt(currency == Currency::Coin ? keys::coin : keys::gem, amount);
+    store().addInt(balanceKey(currency), amount);
     uiController->flyIn(currency, amount, btnWheel->object());
   };
   const auto tell = [this](std::string_view text) { uiController->showMessage("تبريک", text); };
 
   switch (prize) {
-    case WheelPrize::Chocolate: stock(powerups::chocolate, 5); return tell("5 آبنبات اضافه شد");
-    case WheelPrize::DoubleTip: stock(powerups::doubleTip, 1); return tell("1 انعام دوبرابر اضافه شد");
+    case WheelPrize::Chocolate: powerups::chocolate.add(store(), 5); return tell("5 آبنبات اضافه شد");
+    case WheelPrize::DoubleTip: powerups::doubleTip.add(store(), 1); return tell("1 انعام دوبرابر اضافه شد");
     case WheelPrize::Lives: extendUnlimitedLives(); return tell("30 دقيقه بدون محدوديت بازي کن");
     case WheelPrize::Pack:
-      stock(powerups::fastAssistant, 1);
-      stock(powerups::autoDeliver, 1);
+      powerups::fastAssistant.add(store(), 1);
+      powerups::autoDeliver.add(store(), 1);
       tell("1 شاگرد سريع اضافه شد\n 1 تحويل اتوماتيک اضافه شد");
       return pay(Currency::Gem, 5);
     case WheelPrize::Coins: return pay(Currency::Coin, 300);
-    case WheelPrize::AutoDeliver: stock(powerups::autoDeliver, 1); return tell("1 تحويل اتوماتيک اضافه شد");
-    case WheelPrize::FastAssistant: stock(powerups::fastAssistant, 1); return tell("1 شاگرد سريع اضافه شد");
+    case WheelPrize::AutoDeliver:
+      powerups::autoDeliver.add(store(), 1);
+      return tell("1 تحويل اتوماتيک اضافه شد");
+    case WheelPrize::FastAssistant:
+      powerups::fastAssistant.add(store(), 1);
+      return tell("1 شاگرد سريع اضافه شد");
     case WheelPrize::Gems: return pay(Currency::Gem, 8);
   }
 }

@@ -22,6 +22,18 @@ inline constexpr int topUpgradeLevel = 3;
 /// In the order of the shops, station 0 first.
 enum class StationKind { Protein, Packaged, Fruit, Vegetables, Shoes, Clothes };
 
+/// These pack a whole order at once; the others pack it line by line.
+constexpr bool packsWholeOrders(StationKind kind) {
+  return kind == StationKind::Packaged || kind == StationKind::Vegetables;
+}
+
+constexpr bool sellsVariants(StationKind kind) {
+  return kind == StationKind::Shoes || kind == StationKind::Clothes;
+}
+
+/// It is cut to a number of quarters; the other protein products are chopped.
+constexpr bool takesCleaver(int proteinProduct) { return proteinProduct <= 3; }
+
 struct Price {
   int coin = 0;
   int gem = 0;

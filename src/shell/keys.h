@@ -94,6 +94,8 @@ inline constexpr Key showTag = "showTag";
 inline constexpr Key upgradeProductList = "upgradeProductList";
 
 // Interior items. An item's name alone keys its level; each shop's bonus keys are in the catalogue.
+/// The hypermarket's, which a daily mission counts.
+inline constexpr Key hypermarketItems[] = {"abSardKon", "kolerGazi", "goldan", "saat"};
 inline std::string building(Key item) { return suffixed(item, "Chorno"); }
 /// A moment in day-of-year form.
 inline std::string buildFinish(Key item) { return suffixed(item, "Remain"); }

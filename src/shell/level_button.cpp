@@ -4,6 +4,7 @@
 #include "shell/catalog.h"
 #include "shell/keys.h"
 #include "shell/level_controller.h"
+#include "shell/level_table.h"
 #include "shell/ui_controller.h"
 #include "tutorial/main_help.h"
 
@@ -35,13 +36,9 @@ bool LevelButton::takeTurn(const std::string& playedKey) {
   return true;
 }
 
-int LevelButton::starsOf(int playedLevel) const {
-  return std::clamp(store().getInt(keys::starsLevel(playedLevel)), 0, 3);
-}
-
 void LevelButton::showPlayed() {
   imgBtn->sprite = sprPlayed;
-  const int stars = starsOf(level);
+  const int stars = starsOf(store(), level);
   if (takeTurn(keys::animStarsLevel(level))) {
     startRoutine(ieStartAnim(stars, objStars->get<Animator>()));
   } else {
@@ -69,7 +66,7 @@ Routine LevelButton::ieAnimationUnlockLevel() {
   co_await seconds(1);
   // The stars of the level before light up first.
   static constexpr double starTimes[] = {0.67, 1.34, 2};
-  if (const int stars = starsOf(level - 1); stars > 0) co_await seconds(starTimes[stars - 1]);
+  if (const int stars = starsOf(store(), level - 1); stars > 0) co_await seconds(starTimes[stars - 1]);
   particlePlay1->show();
   animParticleMagicGlow->play("unlockLevel");
   animImgBtn->play("unlock");

@@ -41,7 +41,6 @@ private:
   void showCurrent();
   Routine ieAnimationUnlockLevel();
   Routine ieStartAnim(int stars, Animator* animator);
-  int starsOf(int playedLevel) const;
   /// Whether a one-time animation is still to be played; from now on it is not.
   bool takeTurn(const std::string& playedKey);
 

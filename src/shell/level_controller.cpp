@@ -46,7 +46,7 @@ void LevelController::start() {
 
 int LevelController::starsBefore(int level) const {
   int sum = 0;
-  for (int each = 0; each < level; ++each) sum += std::clamp(store().getInt(keys::starsLevel(each)), 0, 3);
+  for (int each = 0; each < level; ++each) sum += starsOf(store(), each);
   return sum;
 }
 

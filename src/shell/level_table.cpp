@@ -5,17 +5,14 @@
 #include "engine/data.h"
 #include "engine/game.h"
 #include "shell/catalog.h"
+#include "shell/keys.h"
 
 namespace kolvash {
 namespace {
 
-bool bookedWhole(StationKind kind) {
-  return kind == StationKind::Packaged || kind == StationKind::Vegetables;
-}
-
 int largestValue(StationKind kind, int product) {
-  if (bookedWhole(kind)) return 1;
-  if (kind == StationKind::Protein) return product <= 3 ? 4 : 1;
+  if (packsWholeOrders(kind)) return 1;
+  if (kind == StationKind::Protein) return takesCleaver(product) ? 4 : 1;
   return kind == StationKind::Fruit ? 4 : 3;
 }
 
@@ -44,13 +41,15 @@ DataCustomers readCustomer(const DataNode& node, const ShopInfo& shop, int level
       line.reject("repeats a product");
     customer.orders.push_back(order);
   }
-  if (customer.orders.empty() || customer.orders.size() > (bookedWhole(station.kind) ? 3u : 2u)) {
+  if (customer.orders.empty() || customer.orders.size() > (packsWholeOrders(station.kind) ? 3u : 2u)) {
     node["order"].reject("does not fit the station's bubble");
   }
   return customer;
 }
 
 }  // namespace
+
+int starsOf(const Store& store, int level) { return std::clamp(store.getInt(keys::starsLevel(level)), 0, 3); }
 
 LevelDatas readLevel(const DataNode& node, const ShopInfo& shop, int number) {
   if (node["level"].integer() != number) node["level"].reject("is out of order");

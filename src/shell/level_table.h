@@ -9,6 +9,7 @@ namespace kolvash {
 
 class DataNode;
 class Game;
+class Store;
 struct ShopInfo;
 
 struct OrdersData {
@@ -57,6 +58,9 @@ public:
 private:
   std::array<FruitDb, 3> shops_;
 };
+
+/// The stars that a level has been won with, brought into 0..3.
+int starsOf(const Store& store, int level);
 
 /// Reads one level's plan and checks it against what the shop sells at that level.
 LevelDatas readLevel(const DataNode& node, const ShopInfo& shop, int number);

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "platform/numbers.h"
 
 namespace kolvash {
 namespace {
@@ -21,8 +22,8 @@ std::optional<std::array<int, N>> fields(std::string_view text) {
     text.remove_prefix(std::min(text.size(), field.size() + 1));
     field.remove_prefix(std::min(field.size(), field.find_first_not_of(padding)));
     field = field.substr(0, field.find_last_not_of(padding) + 1);
-    const auto [end, error] = std::from_chars(field.begin(), field.end(), number);
-    if (error != std::errc{} || end != field.end() || number < 0) return {};
+    number = parseNumber<int>(field).value_or(-1);
+    if (number < 0) return {};
   }
   return numbers;
 }
@@ -71,6 +72,10 @@ std::optional<Moment> parseDayOfYear(std::string_view text) {
   const auto [y, d, hour, minute, second] = *parts;
   if (!isYear(y) || d < 1 || d > (year(y).is_leap() ? 366 : 365)) return {};
   return atTime(local_days(year(y) / 1 / 1) + days(d - 1), hour, minute, second);
+}
+
+std::string clockText(long long totalSeconds) {
+  return fmt::format("{}:{:02}:{:02}", totalSeconds / 3600, totalSeconds / 60 % 60, totalSeconds % 60);
 }
 
 Moment readMoment(const Store& store, std::string_view key) {

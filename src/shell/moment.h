@@ -23,6 +23,9 @@ std::string dayOfYearText(Moment moment, std::string_view afterYear = ",");
 std::optional<Moment> parseCalendar(std::string_view text);
 std::optional<Moment> parseDayOfYear(std::string_view text);
 
+/// "1:02:03": hours, minutes and seconds.
+std::string clockText(long long totalSeconds);
+
 // A key in calendar form.
 Moment readMoment(const Store& store, std::string_view key);
 void writeMoment(Store& store, std::string_view key, Moment moment);

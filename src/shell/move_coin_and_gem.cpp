@@ -8,7 +8,7 @@ namespace kolvash {
 
 void MoveCoinAndGem::onEnable() {
   object().setWorldPosition(startTransform->worldPosition());
-  goUpAnimator->object().position = {isGem ? 56.9f : -67.3f, 0};
+  goUpAnimator->object().position = isGem ? gemTarget : coinTarget;
 }
 
 void MoveCoinAndGem::update() {

@@ -3,6 +3,7 @@
 
 #include "engine/animator.h"
 #include "engine/label.h"
+#include "platform/geometry.h"
 
 namespace kolvash {
 
@@ -11,6 +12,9 @@ class UIController;
 /// Its object is hidden between flights, and shares its parent with that of `goUpAnimator`.
 class MoveCoinAndGem : public Component {
 public:
+  /// Where the flights end, in the parent's space.
+  static constexpr Vec2 coinTarget{-67.3f, 0}, gemTarget{56.9f, 0};
+
   Ref<UIController> uiController;
   bool isGem = false;
   bool both = false;

@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "engine/label.h"
+#include "shell/keys.h"
 
 namespace kolvash {
 
@@ -19,6 +20,10 @@ class PowerupEngine;
 class WheelFortuneScript;
 
 enum class Currency { Coin, Gem };
+
+constexpr keys::Key balanceKey(Currency currency) {
+  return currency == Currency::Coin ? keys::coin : keys::gem;
+}
 
 class UIController : public Component {
 public:

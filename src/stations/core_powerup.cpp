@@ -24,7 +24,7 @@ bool spendIfSelected(Game& game, const Powerup& powerup) {
 }  // namespace
 
 void ShokolatPowerUp::initilize() {
-  if (store().getInt(keys::maxLevel, 1) < powerups::chocolate.levelUnlock) {
+  if (!powerups::chocolate.unlocked(store())) {
     object().hide();
     return;
   }

@@ -23,7 +23,6 @@ public:
   static constexpr int longestList = 3;
   /// From the press to the cut.
   static constexpr float cleaverDelay = 0.1f;
-  static constexpr bool takesCleaver(int proteinProduct) { return proteinProduct <= 3; }
 
   using StationPart::StationPart;
 

@@ -100,7 +100,7 @@ void FruitShelf::tap() {
 void FruitShelf::tapProtein() {
   int& units = fruitPreparation.volumeWeightNow[indexStore];
   if (maxVolume == 0 || units != 0) return;
-  units = FruitWeight::takesCleaver(index) ? FruitWeight::wholeUnits : 1;
+  units = takesCleaver(index) ? FruitWeight::wholeUnits : 1;
   fruitPreparation.indexOrderNow[indexStore] = index;
   fruitPreparation.levelOrderNow[indexStore] = level;
   takeUnit(0, 0);

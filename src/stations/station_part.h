@@ -10,14 +10,6 @@ namespace kolvash {
 class AudioSource;
 enum class Tool;
 
-/// These pack a whole order at once; the others pack it line by line.
-constexpr bool packsWholeOrders(StationKind kind) {
-  return kind == StationKind::Packaged || kind == StationKind::Vegetables;
-}
-constexpr bool sellsVariants(StationKind kind) {
-  return kind == StationKind::Shoes || kind == StationKind::Clothes;
-}
-
 /// It lives on an object that stays live, so that its work goes on while the station's view is closed.
 class StationPart : public Component {
 public:

@@ -1,7 +1,6 @@
 #include "tutorial/main_help.h"
 
-#include <charconv>
-
+#include "platform/numbers.h"
 #include "progression/powerup_table.h"
 #include "shell/level_controller.h"
 
@@ -47,10 +46,7 @@ void MainHelp::levelChosen() {
 }
 
 void MainHelp::SetMaxLevel(const std::string& text) {
-  int level = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, level);
-  if (error == std::errc{} && stop == end) store().setInt(keys::maxLevel, level);
+  if (const auto level = parseNumber<int>(text)) store().setInt(keys::maxLevel, *level);
 }
 
 // clang-format off
@@ -100,9 +96,9 @@ std::vector<HelpScript::Step> MainHelp::powerUpSteps(const PowerUpHelp& help, co
 
 HelpScript::Script MainHelp::ShowPowerUpsHelp(int level) {
   const Cue showBoxes = act([this, level] {
-    constexpr std::array opening{powerups::chocolate, powerups::fastAssistant, powerups::autoDeliver,
-                                 powerups::doubleTip};
-    for (std::size_t i = 0; i < opening.size(); ++i) powerUpBoxesHelp[i]->setShown(level >= opening[i].levelUnlock);
+    for (std::size_t row = 0; row < powerUpBoxesHelp.size(); ++row) {
+      powerUpBoxesHelp[row]->setShown(level >= powerups::all[powerups::inOpeningOrder[row]].levelUnlock);
+    }
   });
   return {"", 0, {
     {wait(0.5f), show(panelHelp), showBoxes, offer(powerUPHelpPanel), wait(3), offer(skipPowerUpPanelButton),

@@ -70,7 +70,7 @@ TEST(Balance, Campaign) {
   Driver d;
   const std::vector<CampaignRow> rows = playThrough(d, {});
   std::cout << tableOf(rows);
-  writeContents(testAssetDir() + "/../campaign.txt", tableOf(rows));
+  writeContents(bundledAssetDir() + "/../campaign.txt", tableOf(rows));
 
   EXPECT_EQ(d.store().getInt(keys::maxLevel), lastLevel + 1);
   expectCoinsToBeNeeded(rows);

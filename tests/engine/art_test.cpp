@@ -58,7 +58,7 @@ struct BakedArt : testing::Test {
   /// What the baker complains of; empty when it succeeds.
   std::string baker(const std::string& arguments) {
     const auto command = fmt::format("cd '{}' && KOLVASH_BAKE_CACHE=cache '{}/../kolvash-bake' {} 2>errors",
-                                     folder.path(), testAssetDir(), arguments);
+                                     folder.path(), bundledAssetDir(), arguments);
     return std::system(command.c_str()) == 0 ? "" : "failed: " + contentsOf(folder.file("errors"));
   }
 

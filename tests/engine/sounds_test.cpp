@@ -14,7 +14,7 @@ namespace kolvash {
 namespace {
 
 struct BakedSounds : testing::Test {
-  Sounds sounds{testAssetDir() + "/sound"};
+  Sounds sounds{bundledAssetDir() + "/sound"};
 
   std::vector<std::int16_t> samplesOf(const std::string& name) {
     constexpr std::size_t header = 44;

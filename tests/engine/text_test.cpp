@@ -33,7 +33,7 @@ protected:
   }
 
   Driver driver;
-  Fonts fonts{testAssetDir() + "/fonts"};
+  Fonts fonts{bundledAssetDir() + "/fonts"};
   Typesetter& typesetter = driver.game().service<Typesetter>();
 };
 

@@ -1,12 +1,9 @@
 // Whatever a server says or fails to say, every request ends quietly and no progress is lost.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <map>
 
 #include "online/online_support.h"
 #include "online/progress_keys.h"
+#include "support/dead_port.h"
 
 namespace kolvash {
 namespace {
@@ -64,25 +61,6 @@ const BadAnswer badAnswers[] = {
     {.name = "ManyMegabytes", .text = [](Text, Text) { return std::string(12'000'000, '0'); }},
 };
 
-/// A port of this machine that refuses connections, or takes them and says nothing.
-class DeadPort {
-public:
-  explicit DeadPort(bool listens) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    if (listens) listen(socket_, 128);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    url = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-  }
-  ~DeadPort() { close(socket_); }
-
-  std::string url;
-
-private:
-  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 class BadAnswers : public testing::TestWithParam<BadAnswer> {};
 
 TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
@@ -94,7 +72,8 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
   });
   const DeadPort dead(bad.trouble == Trouble::Silent);
   DriverOptions options = server.device("mine");
-  if (bad.trouble == Trouble::Refused || bad.trouble == Trouble::Silent) options.server = dead.url;
+  if (bad.trouble == Trouble::Refused || bad.trouble == Trouble::Silent)
+    options.server = "https://" + dead.host;
   if (bad.trouble == Trouble::Silent) options.requestTimeout = std::chrono::milliseconds(20);
   if (bad.trouble == Trouble::Untrusted) options.caFile.clear();
 

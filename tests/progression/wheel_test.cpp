@@ -5,6 +5,7 @@
 
 #include "progression/wheel_fortune_script.h"
 #include "support/rewards.h"
+#include "support/time_server.h"
 
 namespace kolvash {
 namespace {
@@ -135,23 +136,10 @@ TEST(Wheel, AFreeSpinThenAVideoSpinThenRestForSixHours) {
   EXPECT_FALSE(d.canTap("btnSpinVideo"));
 }
 
-/// A server that never answers.
-class SilentNetwork : public Network {
-public:
-  bool reachable() const override { return true; }
-  std::shared_ptr<const WebRequest> get(const std::string&) override {
-    return std::make_shared<WebRequest>();
-  }
-  std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields&) override {
-    return get(url);
-  }
-  void poll() override {}
-};
-
 TEST(Wheel, LeavingBeforeTheServerTellsTheTimeEarnsNoSecondFreeSpin) {
   bool silent = true;
   Driver d({.adjustPlatform = [&](Platform& platform) {
-    if (silent) platform.network = std::make_unique<SilentNetwork>();
+    if (silent) platform.network = std::make_unique<TimeServer>();
   }});
   seedPlayer(d, 10, 2);
   d.load("Main");

@@ -26,7 +26,7 @@ struct Mistake {
 };
 
 json withMistake(const std::string& file, const Mistake& mistake) {
-  json table = json::parse(contentsOf(testAssetDir() + "/data/" + file));
+  json table = json::parse(contentsOf(bundledAssetDir() + "/data/" + file));
   table[json::json_pointer(mistake.place)] = mistake.value;
   return table;
 }

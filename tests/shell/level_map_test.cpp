@@ -17,11 +17,7 @@ std::string button(int level) { return "level" + std::to_string(level); }
 
 class LevelMap : public testing::Test {
 protected:
-  LevelMap() {
-    markTutorialsSeen(d.store());
-    d.store().setInt(keys::cancelInvite, 1);
-    d.store().setInt(keys::comment, 1);
-  }
+  LevelMap() { markTutorialsSeen(d.store()); }
 
   /// Every level before `maxLevel` was won with that many stars.
   void reach(int maxLevel, int stars = 3) {

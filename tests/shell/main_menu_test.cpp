@@ -15,10 +15,7 @@ namespace {
 
 class MainMenu : public testing::Test {
 protected:
-  MainMenu() {
-    markTutorialsSeen(d.store());
-    d.store().setInt(keys::cancelInvite, 1);
-  }
+  MainMenu() { markTutorialsSeen(d.store()); }
 
   void openHome() {
     d.load("Main");

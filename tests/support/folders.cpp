@@ -3,11 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/desktop/files.h"
-
 namespace kolvash {
-
-std::string testAssetDir() { return bundledAssetDir(); }
 
 std::string contentsOf(const std::string& path) {
   std::ostringstream contents;

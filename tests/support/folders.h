@@ -4,10 +4,9 @@
 #include <string>
 
 #include "drive/temporary_folder.h"
+#include "platform/desktop/files.h"
 
 namespace kolvash {
-
-std::string testAssetDir();
 
 /// Empty when there is no such file.
 std::string contentsOf(const std::string& path);

@@ -8,6 +8,7 @@
 #include "platform/desktop/software_display.h"
 #include "platform/desktop/speakers.h"
 #include "scenes/scenes.h"
+#include "shell/moment.h"
 #include "shell/scene_ids.h"
 #include "shell/settings.h"
 
@@ -112,14 +113,9 @@ void Driver::setClock(Moment moment) {
 }
 
 void Driver::setClock(int year, int month, int day, int hour, int minute, int second) {
-  namespace time = std::chrono;
-  const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
-  const time::year_month_day date = time::year(year) / month / day;
-  if (!within(year, 1, 9999) || !within(month, 1, 12) || !within(day, 1, 31) || !date.ok() ||
-      !within(hour, 0, 23) || !within(minute, 0, 59) || !within(second, 0, 59)) {
-    throw DriverError("there is no such date or time");
-  }
-  setClock(time::local_days(date) + time::hours(hour) + time::minutes(minute) + time::seconds(second));
+  const auto moment = parseCalendar(fmt::format("{},{},{},{},{},{}", year, month, day, hour, minute, second));
+  if (!moment) throw DriverError("there is no such date or time");
+  setClock(*moment);
 }
 
 void Driver::shot(const std::string& file) {

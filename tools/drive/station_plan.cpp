@@ -139,7 +139,7 @@ StationPlan::Move StationPlan::finishLine(const OrdersData& line, bool mayCheck)
   const StationKind kind = desk.kind();
   const int value = (sellsVariants(kind) ? slot_.colorOrSizeOrderNow : slot_.volumeWeightNow)[station_];
   if (kind == StationKind::Fruit && value < line.orderValue) return take(line);
-  if (kind == StationKind::Protein && FruitWeight::takesCleaver(line.order) && desk.needsWork()) {
+  if (kind == StationKind::Protein && takesCleaver(line.order) && desk.needsWork()) {
     return cleaverWouldCut(line.orderValue) ? pressDesk() : shortly;
   }
   if (value != line.orderValue) return trash();

@@ -2,12 +2,11 @@
 // touches the account's.
 #include <sodium.h>
 
+#include "online/server_paths.h"
 #include "server/game_server.h"
 
 namespace kolvash::server {
 namespace {
-
-constexpr const char* deviceField = "deviceUniqueIdentifier";
 
 std::string argon2Hash(const std::string& password) {
   char hash[crypto_pwhash_STRBYTES];

@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 #include <sodium.h>
 
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "online/server_paths.h"
 #include "platform/desktop/files.h"
+#include "platform/desktop/system_clock.h"
+#include "shell/moment.h"
 
 namespace kolvash::server {
 namespace {
@@ -107,12 +108,6 @@ std::string GameServer::redeemGiftCode(const Request& request) {
   return reply;
 }
 
-std::string GameServer::time(const Request&) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return fmt::format("{},{},{},{},{},{}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour, local.tm_min, local.tm_sec);
-}
+std::string GameServer::time(const Request&) { return calendarText(SystemClock().now()); }
 
 }  // namespace kolvash::server

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/other_apps.h"
+
 namespace kolvash {
 namespace {
 
@@ -33,12 +35,6 @@ bool hasOutsideConnection() {
   }
   freeifaddrs(interfaces);
   return found;
-}
-
-std::string urlEncoded(const std::string& text) {
-  const std::unique_ptr<char, decltype(&curl_free)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  return escaped ? escaped.get() : "";
 }
 
 class Transfer {
@@ -130,7 +126,7 @@ public:
   std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields& fields) override {
     std::string body;
     for (const auto& [name, value] : fields) {
-      body += (body.empty() ? "" : "&") + urlEncoded(name) + "=" + urlEncoded(value);
+      body += (body.empty() ? "" : "&") + escapeUrl(name) + "=" + escapeUrl(value);
     }
     return send(url, body);
   }

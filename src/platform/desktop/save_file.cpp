@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <filesystem>
+
+#include "platform/numbers.h"
 
 namespace kolvash {
 namespace {
@@ -20,20 +21,12 @@ std::string encode(const Store::Value& value) {
   return std::visit([&](const auto& held) { return fmt::format("{}{}", kinds[value.index()], held); }, value);
 }
 
-template <class Number>
-std::optional<Store::Value> decodeNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 std::optional<Store::Value> decode(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   const std::string_view text = bytes.substr(1);
   switch (bytes.front()) {
-    case 'i': return decodeNumber<int>(text);
-    case 'f': return decodeNumber<float>(text);
+    case 'i': return parseNumber<int>(text);
+    case 'f': return parseNumber<float>(text);
     case 's': return std::string(text);
     case 'b': return text == "true";
     default: return std::nullopt;

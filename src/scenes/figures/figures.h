@@ -12,8 +12,8 @@ enum class Facing { Front, Back };
 Skeleton& buildCustomerFigure(Object& parent, std::string name, int character);
 
 /// `assistant` counts from 0. Both facings have every clip: "istadan-adi", "istadan-ba tey", and, also
-/// with "-tiz" appended, "rah raftan-adi", "rah raftan-ba tey", "tey zadan", "rah raftan-ba baste", "jens
-/// chidan".
+/// with "-tiz" appended, "rah raftan-adi", "rah raftan-ba tey", "tey zadan", "rah raftan-ba baste" and
+/// "jens chidan".
 Skeleton& buildAssistantFigure(Object& parent, std::string name, int assistant, Facing facing);
 
 /// Clips: "idle", "talk", "point", "walk".

@@ -21,9 +21,8 @@ void addOverview(MainHelp& help, Object& overlay, const PowerupEngine& powerups)
                                     {.size = {980, 620}, .closable = false, .layer = layers::Help});
   panel.object().order = Pages;
   help.powerUPHelpPanel = panel.object();
-  constexpr int inOpeningOrder[] = {powerups::chocolateIndex, 0, 1, 2};
   for (int row = 0; row < 4; ++row) {
-    const int index = inOpeningOrder[row];
+    const int index = powerups::inOpeningOrder[row];
     const Vec2 at{0, 192 - 104.f * row}, size{880, 96};
     kit::addIcon(kit::addWell(*panel.body, "place", at, size), "lock", "icon/lock", {}, 52);
     Object& card = kit::addCard(*panel.body, "box" + std::to_string(row), at, size + Vec2{6, 8});

@@ -80,11 +80,6 @@ TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, B
                    std::move(action));
 }
 
-void selectTab(const TextButton& tab, bool selected) {
-  tab.setTone(selected ? Tone::Saffron : Tone::Turquoise);
-  tab.object.setScale(selected ? 1.04f : 0.96f);
-}
-
 void pressOnBack(Button& button) { button.object().add<BackKey>(button); }
 
 }  // namespace kolvash::kit

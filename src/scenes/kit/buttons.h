@@ -29,7 +29,6 @@ struct ButtonLook {
 TextButton addButton(Object& parent, std::string name, std::string text, Vec2 at, const ButtonLook& look = {},
                      Button::Action action = {});
 
-using kolvash::Currency;
 std::string iconOf(Currency currency);
 TextButton addPriceButton(Object& parent, std::string name, Currency currency, int price, Vec2 at,
                           Button::Action action = {}, Vec2 size = {180, 68});
@@ -48,7 +47,6 @@ Label& addCaption(const RoundButton& button, std::string text);
 
 TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, Button::Action action = {},
                   Vec2 size = {190, 64}, std::string icon = {});
-void selectTab(const TextButton& tab, bool selected);
 
 /// The Back key presses this button whenever a finger could, so it never acts under a panel or a lock.
 void pressOnBack(Button& button);

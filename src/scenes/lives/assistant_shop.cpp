@@ -3,6 +3,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/lives/lives.h"
 #include "shell/panel_controller.h"
+#include "shell/ui_controller.h"
 
 namespace kolvash {
 namespace {
@@ -75,7 +76,7 @@ void buildAssistantShop(Object& root, LifeController& lives, Object& buttonParen
       kit::addPanel(root, "panelShagerd", game.text("lives.assistants"), {.size = {1180, 640}});
   auto& shop = root.addChild("assistantShop").add<AssistantController>();
   shop.lifeController = lives;
-  shop.panelController = shop.object().add<PanelController>();
+  shop.panelController = lives.uiContorller->object().get<PanelController>();
   shop.animPanelShagerd = panel.animator;
 
   const auto& table = assistants(game);

@@ -63,7 +63,7 @@ void addGemOffer(LifeController& lives, Object& body, float x) {
     kit::addIcon(card, "heart", "lives/heart", at, 64 - std::abs(place) * 8).object().rotation = place * -11;
   }
   lives.btnBuyHeart = kit::addPriceButton(
-                          card, "btnBuyHeart", kit::Currency::Gem, LifeController::refillPrice, offerButtonAt,
+                          card, "btnBuyHeart", Currency::Gem, LifeController::refillPrice, offerButtonAt,
                           [&lives] { lives.BuyHeart(); }, offerButtonSize)
                           .button;
 }

@@ -1,5 +1,6 @@
 #include "engine/art.h"
 #include "scenes/main/parts.h"
+#include "scenes/shared/goods.h"
 #include "shell/catalog.h"
 #include "shell/level_controller.h"
 
@@ -12,7 +13,7 @@ std::vector<GoodsArray> goodsIntroducedAt(Game& game, int level) {
   std::vector<GoodsArray> goods;
   for (const Upgradable* product : catalog.newProducts(level)) {
     if (goods.size() == LevelController::mostNewGoods) break;
-    const Sprite* sprite = game.sprite("goods/" + product->name + "/whole/1");
+    const Sprite* sprite = game.sprite(goodsSprite(*product, "whole", 1));
     // Fruit needs no name; its dish is drawn at half size.
     const bool inDish = std::ranges::any_of(fruit, [&](const Upgradable& each) { return &each == product; });
     const Vec2 size = sprite->ink.size();

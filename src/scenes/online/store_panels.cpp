@@ -77,7 +77,7 @@ CafeIntent& buildStorePanels(Object& root, UIController& ui) {
   Object& group = root.addChild("appStore");
   auto& cafe = group.add<CafeIntent>();
   cafe.uiController = ui;
-  cafe.panelController = group.add<PanelController>();
+  cafe.panelController = ui.object().get<PanelController>();
   buildPrompt(group, cafe);
   buildLetter(group, cafe);
   buildUpdate(group, cafe);

@@ -28,7 +28,7 @@ void addBuyPanel(PowerupEngine& engine, Object& root, std::string name, int laye
   addLabel(well, "unit", game.text("powerups.pieces"), {-28, -102}, kit::headingText(32));
 
   engine.txtDescription = addLabel(body, "description", "", {-118, 74}, kit::bodyText(26, {320, 140}));
-  const kit::TextButton buy = kit::addPriceButton(body, "btnBuy", kit::Currency::Gem, 0, {-118, -48},
+  const kit::TextButton buy = kit::addPriceButton(body, "btnBuy", Currency::Gem, 0, {-118, -48},
                                                   [&engine] { engine.btnBuy(); }, {230, 80});
   engine.txtCoin = buy.label;
   addLabel(body, "balanceTitle", game.text("powerups.balance"), {-38, -132}, kit::noteText(22));
@@ -50,7 +50,7 @@ PowerupEngine& addPowerupEngine(Object& object, Object& root, std::string panelN
 }
 
 Object& addPowerupButton(PowerupEngine& engine, Object& parent, int index, Vec2 at) {
-  Object& place = parent.addChild(std::string(powerups::all[index].strPlayerPrefsName.substr(5)), at);
+  Object& place = parent.addChild(powerups::all[index].name(), at);
   Image& face = addImage(place, "button", "");
   Object& object = face.object();
   const Vec2 corner{38, -34};

@@ -3,6 +3,7 @@
 #include "engine/art.h"
 #include "scenes/prelevel/interior_places.h"
 #include "scenes/prelevel/pieces.h"
+#include "scenes/shared/goods.h"
 #include "scenes/shop/shop_front.h"
 
 namespace kolvash {
@@ -30,7 +31,7 @@ std::string benefitOf(Game& game, const InteriorStep& step) {
 BuildTimer addTimer(Object& group, Object& parent, Vec2 barAt, Vec2 barSize, Vec2 buttonAt, Vec2 buttonSize) {
   const kit::ProgressBar bar = kit::addProgressBar(parent, "time", barAt, barSize, kit::Tone::Saffron);
   const kit::TextButton finish =
-      kit::addPriceButton(parent, "btnFinish", kit::Currency::Gem, 0, buttonAt, {}, buttonSize);
+      kit::addPriceButton(parent, "btnFinish", Currency::Gem, 0, buttonAt, {}, buttonSize);
   return {group.hide(), bar.label, bar.fill, finish.button, finish.label};
 }
 
@@ -116,9 +117,10 @@ void addShelves(Object& front, const StationInfo& station, Vec2 at) {
     for (int i = 0; i < across; ++i) {
       const Upgradable& product = station.products[first + i];
       const float width = 380.f / across;
-      const std::string form =
-          station.kind == StationKind::Clothes ? std::to_string((first + i) % 3 + 1) + "/flat" : "whole";
-      Image& picture = addImage(shelves, "goods", "goods/" + product.name + "/" + form + "/1");
+      const std::string sprite = station.kind == StationKind::Clothes
+                                     ? goodsSprite(product, "flat", 1, (first + i) % 3 + 1)
+                                     : goodsSprite(product, "whole", 1);
+      Image& picture = addImage(shelves, "goods", sprite);
       Object& object = picture.fitInto({width - 6, height - 18}).object();
       object.position = {190 - (i + 0.5f) * width, foot - picture.sprite->ink.min.y * object.scale.y};
     }

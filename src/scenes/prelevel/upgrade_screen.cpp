@@ -5,6 +5,7 @@
 #include "engine/data.h"
 #include "progression/product_eleman.h"
 #include "scenes/prelevel/pieces.h"
+#include "scenes/shared/goods.h"
 
 namespace kolvash {
 namespace {
@@ -68,15 +69,17 @@ ProductEleman& addCard(Object& list, Vec2 at, ProductManager& manager, const Car
   object.add<Button>(size, [&card] { card.Select(); }).pressedScale = 0.985f;
 
   card.imgBg = face;
-  card.spriteLevel = levelSprites(game, "goods/" + item.name + "/whole/", topUpgradeLevel);
+  for (int level = 1; level <= topUpgradeLevel; ++level) {
+    card.spriteLevel.push_back(game.sprite(goodsSprite(item, "whole", level)));
+  }
   card.spriteBgLevel = levelSprites(game, "prelevel/stand/", topUpgradeLevel);
   card.sprProperty = game.sprite(plan.property.icon);
   card.property = game.text(plan.property.text);
   card.pictureBox = {220, 165};
 
-  kit::addPlate(object, "mat", Color::hex(0xf5cf9a, 0.4f), {272, 3}, {124, 80});
+  kit::addPlate(object, "mat", kit::wall.withAlpha(0.4f), {272, 3}, {124, 80});
   card.imgPicture =
-      addImage(object, "picture", "goods/" + item.name + "/whole/3", {272, 3}).fitInto({110, 76});
+      addImage(object, "picture", goodsSprite(item, "whole", topUpgradeLevel), {272, 3}).fitInto({110, 76});
   card.txtName = addLabel(object, "name", "", {62, 4}, kit::bodyText(29, {270, 60}, Align::Right));
   card.objNew = addTag(object, "new", game.text("prelevel.new"), kit::pomegranate, {-150, 38});
   card.objSug = addTag(object, "suggested", game.text("prelevel.suggested"), kit::plum, {-42, 38});

@@ -128,8 +128,10 @@ Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at) {
   };
   ui.txtCoin = coins.label;
   ui.txtGem = gems.label;
-  ui.moveCoin = addFlyIn(ui, balances.addChild("coinFlight", iconOf(coins) + Vec2{67.3f, 0}), Currency::Coin);
-  ui.moveGem = addFlyIn(ui, balances.addChild("gemFlight", iconOf(gems) - Vec2{56.9f, 0}), Currency::Gem);
+  ui.moveCoin = addFlyIn(ui, balances.addChild("coinFlight", iconOf(coins) - MoveCoinAndGem::coinTarget),
+                         Currency::Coin);
+  ui.moveGem =
+      addFlyIn(ui, balances.addChild("gemFlight", iconOf(gems) - MoveCoinAndGem::gemTarget), Currency::Gem);
   return balances;
 }
 

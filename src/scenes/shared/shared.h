@@ -17,6 +17,6 @@ UIController& buildUiController(Object& root);
 
 /// The coin and gem counters, side by side around `at` (360 by 56 units), and their fly-ins. They lie on
 /// the interface layer unless the returned object is given another.
-Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at = {360, 318});
+Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at);
 
 }  // namespace kolvash

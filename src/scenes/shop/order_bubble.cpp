@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "scenes/kit/kit.h"
+#include "scenes/shared/goods.h"
 
 namespace kolvash {
 namespace {
@@ -35,7 +36,7 @@ struct LinePainter {
 
   Image& picture(Object& parent, std::string_view form, Vec2 at = {}) const {
     const int level = product.level(line.game().store());
-    return addImage(parent, "picture", fmt::format("goods/{}/{}/{}", product.name, form, level), at);
+    return addImage(parent, "picture", goodsSprite(product, form, level), at);
   }
 
   Vec2 plain(std::string_view form, Vec2 size) const {
@@ -92,7 +93,7 @@ struct LinePainter {
 
   Vec2 paint(StationKind kind, int productIndex) const {
     switch (kind) {
-      case StationKind::Protein: return productIndex <= 3 ? cut() : plain("whole", {132, 80});
+      case StationKind::Protein: return takesCleaver(productIndex) ? cut() : plain("whole", {132, 80});
       case StationKind::Packaged: return plain("whole", lineCount == 3 ? Vec2{96, 94} : Vec2{84, 100});
       case StationKind::Fruit: return fruit();
       case StationKind::Vegetables: return bunch();

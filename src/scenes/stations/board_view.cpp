@@ -88,7 +88,7 @@ Pieces proteinOnBoard(const FruitWeight& desk) {
   const int product = slot.indexOrderNow[0], level = slot.levelOrderNow[0], units = slot.volumeWeightNow[0];
   const Upgradable& item = desk.info().products[product];
   Pieces pieces;
-  if (FruitWeight::takesCleaver(product)) {
+  if (takesCleaver(product)) {
     if (desk.needsWork()) return {{goodsSprite(item, "whole", level), {0, 6}, cleaverScale}};
     pieces.push_back({goodsSprite(item, fmt::format("cut{}", units), level), {12, 6}, cleaverScale});
     const bool coldCut = product <= 1;

@@ -89,8 +89,7 @@ void addFlyers(Object& view, FruitWeight& desk) {
     redrawOn(view, preparation.changed[desk.indexStore], [&mover, &image, i] {
       if (!mover.flying->setShown(mover.enabled()).shown()) return;
       // What goes under the cleaver lies mirrored on the board.
-      const bool mirrored =
-          mover.kind() == StationKind::Protein && FruitWeight::takesCleaver(mover.cargo.product);
+      const bool mirrored = mover.kind() == StationKind::Protein && takesCleaver(mover.cargo.product);
       image.object().scale.x = mirrored ? -1 : 1;
       image.setSprite(
           unitSprite(mover.info(), mover.cargo.product, mover.cargo.level, mover.cargo.colorOrSize, i));

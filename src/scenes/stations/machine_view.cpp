@@ -30,7 +30,7 @@ Pieces goodsInPackage(const FruitPackage& package) {
   const int product = package.indexOrderPack, level = package.levelOrderPack, count = package.weghitOrderPack;
   switch (package.kind()) {
     case StationKind::Protein:
-      if (!FruitWeight::takesCleaver(product))
+      if (!takesCleaver(product))
         return {{goodsSprite(info.products[product], "chopped", level), {0, -2}, {0.8f, 0.8f}}};
       return {{goodsSprite(info.products[product], fmt::format("cut{}", count), level),
                {(4 - count) * 7.f, -3},

@@ -1,7 +1,5 @@
 #include "scenes/stations/station_look.h"
 
-#include <fmt/core.h>
-
 #include "scenes/kit/kit.h"
 
 namespace kolvash::stations {
@@ -30,11 +28,6 @@ const StationLook& lookOf(StationKind kind) {
       {"clothes", {197, -208}, {320, 160}, {-181, -192}, 0.6f, 1.1f, {{0, 6}}},
   };
   return looks[static_cast<int>(kind)];
-}
-
-std::string goodsSprite(const Upgradable& product, std::string_view form, int level, int colour) {
-  return colour > 0 ? fmt::format("goods/{}/{}/{}/{}", product.name, colour, form, level)
-                    : fmt::format("goods/{}/{}/{}", product.name, form, level);
 }
 
 std::string unitSprite(const StationInfo& station, int product, int level, int colour, int unit) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/kit/style.h"
+#include "scenes/shared/goods.h"
 #include "scenes/stations/pile.h"
 #include "stations/fruit_preparation.h"
 
@@ -54,8 +55,6 @@ struct StationLook {
 
 const StationLook& lookOf(StationKind kind);
 
-/// A form of a product at an upgrade level; a garment also has a colour.
-std::string goodsSprite(const Upgradable& product, std::string_view form, int level, int colour = 0);
 /// A product as it is taken from the shelf. Fruit has two looks, which alternate.
 std::string unitSprite(const StationInfo& station, int product, int level, int colour = 0, int unit = 0);
 
