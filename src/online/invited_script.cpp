@@ -4,7 +4,6 @@
 
 #include "engine/game.h"
 #include "engine/input.h"
-#include "engine/unicode.h"
 #include "online/replies.h"
 #include "online/request.h"
 #include "online/server_paths.h"

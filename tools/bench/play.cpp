@@ -15,8 +15,6 @@
 namespace kolvash::bench {
 namespace {
 
-constexpr int lastLevel = 90;
-constexpr int levelsInAShop = 30;
 constexpr int gameFramesInATurn = 900, floorFramesInATurn = 300;
 
 /// A game on a late save of its own, which draws and times each of its frames.
@@ -47,7 +45,7 @@ public:
   void tour(const std::function<void(std::string_view scene, double loadMs)>& arrived) {
     for (const int shop : {0, 1, 2}) {
       for (const SceneId scene : {scenes::main, scenes::preLevel[shop], scenes::shops[shop]}) {
-        driver_->store().setInt(keys::nowLevel, (shop + 1) * levelsInAShop);
+        driver_->store().setInt(keys::nowLevel, (shop + 1) * levelsPerShop);
         driver_->load(scene.name);
         arrived(scene.name, frameMs.end()[-2] + frameMs.back());
         driver_->frames(5);

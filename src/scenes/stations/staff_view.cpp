@@ -139,7 +139,7 @@ void addAssistant(CoreControllerFruit& hub, Object& root, const FrontPlaces& fro
   hub.assistantFruit = assistant;
   assistant.assistantCharachter =
       addFigure(*front.floor, chosen, front.assistantRest, 0.6f, AssistantFruit::animationCleanName,
-                mopRoute(front, chosen.cleanStepTime, hub.shopIndex == 0));
+                mopRoute(front, chosen.cleanStepTime, hub.inHypermarket()));
   assistant.btnClean = addErrandButton(root, "btnClean", "icon/mop", cornerButton, kit::Tone::Turquoise,
                                        chosen, [&assistant] { assistant.clean(); });
   hub.mainRef->panelDontDeactives.push_back(&assistant.btnClean->object());
