@@ -46,6 +46,11 @@ TEST_F(Text, LettersJoinExceptAcrossAHalfSpace) {
   EXPECT_THAT(glyphsOf(U"می\u200cرود", 1), testing::IsSupersetOf(glyphsOf(U"می", 1)));
 }
 
+TEST_F(Text, CentredLinesAreEvenSoThatNoWordIsLeftAlone) {
+  const TextStyle roomForThree{.box = {typesetter.measure("سیب سیب سیب", {}).x + 5, 0}};
+  EXPECT_EQ(pixels("سیب سیب سیب سیب", roomForThree), pixels("سیب سیب\nسیب سیب", roomForThree));
+}
+
 TEST_F(Text, LinesAreBrokenBeforeTheyAreReordered) {
   const TextStyle narrow{.box = {typesetter.measure("یک دو", {}).x + 5, 0}};
   EXPECT_TRUE(pixels("یک دو سه", narrow) == pixels("یک دو\nسه", narrow));

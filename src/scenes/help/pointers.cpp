@@ -47,11 +47,15 @@ Hand& addHand(Object& parent, Vec2 at) {
 void Lift::onEnable() {
   layer_ = std::exchange(lifted_.layer, layers::Help);
   order_ = std::exchange(lifted_.order, Lifted);
+  group_ = lifted_.parent();
+  while (group_ && !group_->sortingGroup) group_ = group_->parent();
+  if (group_) group_->sortingGroup = false;
 }
 
 void Lift::onDisable() {
   lifted_.layer = layer_;
   lifted_.order = order_;
+  if (group_) std::exchange(group_, nullptr)->sortingGroup = true;
 }
 
 void Highlight::onEnable() {

@@ -35,6 +35,8 @@ protected:
 private:
   Object& lifted_;
   std::optional<int> layer_, order_;
+  /// The panel that would hold it down, and is no sorting group meanwhile.
+  Object* group_ = nullptr;
 };
 
 /// A golden frame that keeps its object on something to tap.

@@ -169,6 +169,7 @@ void buildWheel(MainScene& scene, VideoAdsController& ads) {
   auto& motion = body.add<WheelMotion>();
   motion.wheel = wheel;
   motion.balances = scene.hud.at("balances");
+  addSparkles(body, "stars", {}, {1220, 660}, 24, saffron);
   addWheel(motion, body);
   addGuide(motion, body);
   addControls(wheel, ads, body);
