@@ -146,7 +146,9 @@ FetchGifts& buildGiftPhone(Object& root) {
   screen.sortingGroup = true;
   auto& phone = screen.add<Phone>();
   service.phone = phone;
-  kit::addDimmer(screen);
+  kit::addDimmer(screen).get<Image>()->color = kit::night;
+  kit::addGlow(screen, "glow", {-200, 0}, 860, kit::saffron.withAlpha(0.5f));
+  kit::addSparkles(screen, "stars", {}, {1220, 660}, 24, kit::saffron);
   buildTelephone(screen, phone);
   phone.giftsWindow = buildWindow(group, service);
   return service;

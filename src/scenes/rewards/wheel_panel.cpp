@@ -163,13 +163,13 @@ void buildWheel(MainScene& scene, VideoAdsController& ads) {
   Panel& panel = addPanel(root, "panelWheel", game.text("rewards.wheel"), {.size = {1200, 640}});
   Object& body = *panel.body;
   body.get<Image>()->setEnabled(false);
-  panel.object().at("dim").get<Image>()->color = Color::hex(0x33204f);
+  panel.object().at("dim").get<Image>()->color = night;
   panel.closeButton->object().position = {586, 328};
   for (const char* part : {"title", "titleRibbon"}) body.at(part).position = {sideX, 236};
   auto& motion = body.add<WheelMotion>();
   motion.wheel = wheel;
   motion.balances = scene.hud.at("balances");
-  addSparkles(body, "stars", {}, {1220, 660}, 24, saffron);
+  addSparkles(body, "stars", {0, -80}, {1220, 500}, 24, saffron);
   addWheel(motion, body);
   addGuide(motion, body);
   addControls(wheel, ads, body);

@@ -24,8 +24,9 @@ void addMessagePanels(UIController& ui, Object& root) {
   Object& wait = root.addChild("panelWait").hide();
   wait.layer = layers::Message;
   kit::addDimmer(wait);
+  kit::addCard(wait, "card", {0, -4}, {290, 210});
   kit::spin(addImage(wait, "spinner", "ui/spinner", {0, 30}).object(), 2.2f);
-  addLabel(wait, "text", game.text("shared.wait"), {0, -50}, kit::outlinedText(30));
+  addLabel(wait, "text", game.text("shared.wait"), {0, -50}, kit::bodyText(30));
   ui.panelWait = wait;
 
   kit::Panel& lack = addNotice(root, "panelGoToShop", {680, 440});
