@@ -12,7 +12,8 @@ inline constexpr Color ink = Color::hex(0x4a2c2a), softInk = Color::hex(0x8f6546
                        wood = Color::hex(0xc88446), turquoise = Color::hex(0x3fb8b0),
                        lapis = Color::hex(0x2b5fa8), pomegranate = Color::hex(0xe8553f),
                        saffron = Color::hex(0xf6b73c), leaf = Color::hex(0x63b35b),
-                       plum = Color::hex(0x8a5fb8), night = Color::hex(0x33204f), dimming = Color::hex(0x24121c, 0.62f);
+                       plum = Color::hex(0x8a5fb8), night = Color::hex(0x33204f),
+                       dimming = Color::hex(0x24121c, 0.62f);
 
 /// Green goes on or buys, red closes or destroys, grey is off; the rest are free.
 enum class Tone { Green, Red, Saffron, Turquoise, Lapis, Plum, Grey };
