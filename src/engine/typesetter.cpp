@@ -1,5 +1,7 @@
 #include "engine/typesetter.h"
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/unicode.h"
 #include "platform/numbers.h"
@@ -66,6 +68,31 @@ bool take(std::u32string_view& text, std::u32string_view prefix) {
   return found;
 }
 
+bool isDigit(char32_t c) {
+  const char32_t latin = toLatinDigit(c);
+  return latin >= U'0' && latin <= U'9';
+}
+
+/// A number with its separators and signs, such as "۱۲۰" or "۰۹:۴۵".
+bool isNumber(std::u32string_view word) {
+  return std::ranges::any_of(word, isDigit) && std::ranges::all_of(word, [](char32_t c) {
+           return isDigit(c) ||
+                  std::u32string_view(U",.:/+-%\u066b\u066c").find(c) != std::u32string_view::npos;
+         });
+}
+
+/// Where the unit that a line may not break inside ends: a word, or a number with the word after it,
+/// since "۲ | ثانیه" reads as two thoughts. A no-break space joins words as any letter does.
+std::size_t unitEnd(std::u32string_view characters, std::size_t begin) {
+  constexpr std::u32string_view breaks = U" \n";
+  const std::size_t end = std::min(characters.find_first_of(breaks, begin), characters.size());
+  if (end == characters.size() || characters[end] != U' ' || !isNumber(characters.substr(begin, end - begin)))
+    return end;
+  const std::size_t next = end + 1;
+  if (next == characters.size() || breaks.find(characters[next]) != std::u32string_view::npos) return end;
+  return std::min(characters.find_first_of(breaks, next), characters.size());
+}
+
 /// 0 for text that keeps to the left, 1 for the right.
 float shareOf(Align align) { return align == Align::Left ? 0 : align == Align::Right ? 1 : 0.5f; }
 
@@ -95,8 +122,7 @@ Typesetter::Text Typesetter::parse(std::string_view source, const TextStyle& sty
       c = rest.front();
       rest.remove_prefix(1);
     }
-    if (c == U'ي') c = U'ی';
-    if (c == U'ك') c = U'ک';
+    c = toPersianLetter(c);
     if (c != U'\n' && !fonts_.covers(c)) c = c < U' ' ? U' ' : U'?';
     // Digits alone keep their signs and separators in Latin order.
     text.rightToLeft |= isArabicScript(c) && toLatinDigit(c) == c;
@@ -118,7 +144,7 @@ Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width, boo
   Layout layout{.lines = {{0, 0}}, .em = em};
   float used = 0;
   for (std::size_t begin = 0; begin <= characters.size();) {
-    std::size_t end = std::min(characters.find_first_of(U" \n", begin), characters.size());
+    std::size_t end = unitEnd(characters, begin);
     const float word = widthOf(characters.substr(begin, end - begin)) * em;
     const bool opensLine = layout.lines.back().begin == begin;
     if (!opensLine && width > 0 && used + space + word > width) {

@@ -40,6 +40,18 @@ char32_t toLatinDigit(char32_t c) {
   return c;
 }
 
+char32_t toPersianLetter(char32_t c) {
+  if (c == U'ي') return U'ی';
+  if (c == U'ك') return U'ک';
+  return c;
+}
+
+std::string toPersianLetters(std::string_view text) {
+  std::u32string letters = toCodePoints(text);
+  for (char32_t& c : letters) c = toPersianLetter(c);
+  return toUtf8(letters);
+}
+
 std::string shape(std::string_view text) {
   std::u32string shaped;
   for (const char32_t c : toCodePoints(text)) {

@@ -12,6 +12,11 @@ std::string toUtf8(std::u32string_view text);
 /// A Persian or Arabic digit as a Latin one; anything else as it is.
 char32_t toLatinDigit(char32_t c);
 
+/// Arabic yeh and kaf as the Persian letters that look alike, so that a text reads and searches as
+/// Persian; anything else as it is.
+char32_t toPersianLetter(char32_t c);
+std::string toPersianLetters(std::string_view text);
+
 /// Turns digits Persian and drops diacritics. Joining and ordering are the label's work.
 std::string shape(std::string_view text);
 inline std::string shape(long long number) { return shape(std::to_string(number)); }

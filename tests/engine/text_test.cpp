@@ -57,6 +57,24 @@ TEST_F(Text, LinesAreBrokenBeforeTheyAreReordered) {
   EXPECT_FALSE(pixels("یک دو سه", narrow) == pixels("سه\nیک دو", narrow));
 }
 
+TEST_F(Text, ANumberKeepsTheWordAfterItAndANoBreakSpaceHolds) {
+  struct Case {
+    const char* text;
+    const char* roomFor;
+    const char* lines;
+  };
+  for (const auto& [text, roomFor, lines] :
+       {Case{"فروشگاه بزرگ ۲ ثانیه", "فروشگاه بزرگ ۲", "فروشگاه بزرگ\n۲ ثانیه"},
+        Case{"فروشگاه بزرگ 12:30 ساعت", "فروشگاه بزرگ 12:30", "فروشگاه بزرگ\n12:30 ساعت"},
+        Case{"فروشگاه بزرگ دو\u00a0برابر", "فروشگاه بزرگ دو", "فروشگاه بزرگ\nدو\u00a0برابر"},
+        Case{"فروشگاه بزرگ ۲\nثانیه", "فروشگاه بزرگ ۲", "فروشگاه بزرگ ۲\nثانیه"}}) {
+    // Kept to one edge, so that the lines are not evened out.
+    const TextStyle narrow{.box = {typesetter.measure(roomFor, {}).x + 5, 0}, .align = Align::Right};
+    EXPECT_TRUE(pixels(text, narrow) == pixels(lines, narrow)) << text;
+  }
+  EXPECT_TRUE(pixels("دو\u00a0برابر") == pixels("دو برابر")) << "a no-break space is drawn as a space";
+}
+
 TEST_F(Text, ShrinksToFitItsBoxButNotBelowItsLeastSize) {
   const Vec2 natural = typesetter.measure("فروشگاه", {.size = 40});
   const auto widthIn = [&](float share) {
