@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/game.h"
+#include "engine/unicode.h"
 #include "online/invited_script.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
@@ -25,7 +26,10 @@ Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
   std::filesystem::create_directories(platform.cacheDir, ignored);
   const std::string file = platform.cacheDir + "/sharedimg.png";
   if (!game().captureScreen(file)) co_return;
-  if (platform.otherApps->openShareSheet({file, "کلواش رو نصب کن", shareMessage})) co_return;
+  // Other apps show the text as it is, without our labels' Persian yeh and kaf.
+  if (platform.otherApps->openShareSheet(
+          {file, toPersianLetters("کلواش رو نصب کن"), toPersianLetters(shareMessage)}))
+    co_return;
 
   uiController->showMessage(game().text("online.sharedTitle"), game().text("online.shared"));
   // The path keeps its digits, and a left-to-right mark keeps its first slash in place.

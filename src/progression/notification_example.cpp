@@ -1,6 +1,7 @@
 #include "progression/notification_example.h"
 
 #include "engine/game.h"
+#include "engine/unicode.h"
 
 namespace kolvash {
 namespace {
@@ -18,11 +19,12 @@ void NotificationExample::ScheduleCustom(Game& game, int id, int secDelay, std::
   cancel(game, id);
   const std::chrono::seconds delay(secDelay);
   if (atNight(game.now() + delay)) return;
+  // Our labels draw Arabic yeh and kaf as Persian; the device's notification shade does not.
   game.platform().notifier->send({.id = id,
                                   .delay = delay,
-                                  .title = std::move(title),
-                                  .message = std::move(message),
-                                  .ticker = std::move(ticker),
+                                  .title = toPersianLetters(title),
+                                  .message = toPersianLetters(message),
+                                  .ticker = toPersianLetters(ticker),
                                   .sound = true,
                                   .vibration = true,
                                   .light = true,

@@ -5,7 +5,10 @@
 namespace kolvash {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Pair;
 
 std::string status(int received, int waiting) {
@@ -122,9 +125,12 @@ TEST_F(Inviter, AnUnreportedCollectionIsReportedOnce) {
 TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   player.launch();
   player.press("btnShare");
+  // Written with Arabic yeh, the text leaves with the Persian letters that our labels draw.
   EXPECT_EQ(player.device().clipboard,
-            "کلواش رو نصب کن \n https://store.example.com/app/com.example.kolvash \nکد زير رو وارد کن \n"
-            " 100 تا الماس جايزه بگير \nدوستاي ديگتم دعوت کن \n0951  234  5678");
+            "کلواش رو نصب کن \n https://store.example.com/app/com.example.kolvash \nکد زیر رو وارد کن \n"
+            " 100 تا الماس جایزه بگیر \nدوستای دیگتم دعوت کن \n0951  234  5678");
+  ASSERT_EQ(player.device().intents.size(), 1u);
+  EXPECT_THAT(player.device().intents[0], AllOf(HasSubstr("\nکلواش رو نصب کن\n"), Not(HasSubstr("ي"))));
   EXPECT_TRUE(contentsOf(player.game().platform().cacheDir + "/sharedimg.png").starts_with("\x89PNG"));
   player.expectMessage("sharedimg.png");
 

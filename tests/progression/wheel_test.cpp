@@ -101,7 +101,12 @@ TEST(Wheel, AFreeSpinThenAVideoSpinThenRestForSixHours) {
   const Moment ready = d.now() + 6h;
   d.tap("btnSpin");
   finishSpin(d);
-  EXPECT_TRUE(d.device().scheduled.contains(0));
+  ASSERT_TRUE(d.device().scheduled.contains(0));
+  // The texts are kept as written, with Arabic yeh; the shade shows them with the Persian letters.
+  const Notification& reminder = d.device().scheduled.at(0);
+  EXPECT_EQ(reminder.title, "بیا تو بازی کلواش");
+  EXPECT_EQ(reminder.ticker, reminder.title);
+  EXPECT_EQ(reminder.message, "گردونه شانس رو بچرخون");
   EXPECT_TRUE(d.shows("5:59:5"));
 
   // A video that is closed early earns nothing, and can be tried again.
