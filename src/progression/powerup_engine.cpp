@@ -62,9 +62,7 @@ void PowerupEngine::click(int index) {
   log("index>" + std::to_string(index));
   const Powerup& powerup = powerups::all[index];
   if (!unlocked(index)) {
-    uiController->txtPanelMessage->setText(
-        shape("اين پاورآپ در مرحله " + std::to_string(powerup.levelUnlock) + " باز مي شود."));
-    uiController->panelMessage->show();
+    uiController->showMessage("اين پاورآپ در مرحله " + std::to_string(powerup.levelUnlock) + " باز مي شود.");
   } else if (object().name.find("Shokolat") == std::string::npos) {
     const auto button = std::ranges::find(buttons, index, &PowerupButton::index);
     if (button != buttons.end()) choose(*button, store().getInt(powerup.selectKey()) != 1);

@@ -25,6 +25,8 @@ void UIController::showMessage(std::string_view title, std::string_view text) {
   panelMessage->show();
 }
 
+void UIController::showMessage(std::string_view text) { showMessage("توجه", text); }
+
 void UIController::showNotEnough(Currency lacking) {
   txtTitlePanelGoToShop->setText(shape("اخطار"));
   txtPanelGoToShop->setText(shape(lacking == Currency::Coin ? "سکه به مقدار کافي موجود نداريد"

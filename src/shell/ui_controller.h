@@ -52,6 +52,8 @@ public:
   void SetText();
   /// Shapes both texts.
   void showMessage(std::string_view title, std::string_view text);
+  /// Under a neutral title, never the one that the last message left there.
+  void showMessage(std::string_view text);
   void showNotEnough(Currency lacking);
   /// Flies an amount that is already stored from `from` to its counter. `both` when coins and gems
   /// fly together.

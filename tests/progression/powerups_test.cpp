@@ -1,5 +1,6 @@
 #include "progression/power_up_select.h"
 #include "progression/powerup_engine.h"
+#include "progression/wheel_fortune_script.h"
 #include "support/prelevel.h"
 
 namespace kolvash {
@@ -29,8 +30,12 @@ TEST_F(Powerups, TapsToggleTheChoiceAndReopeningThePanelClearsIt) {
   }
   EXPECT_EQ(get("countShagerdSariselect"), 0);
 
+  // A notice of its own comes under a neutral title, not the one that the last message left.
+  d.find<WheelFortuneScript>().ManageGift(WheelPrize::Chocolate);
+  d.tapWhenReady("panelMessage/body/ok");
   d.tap("Anam2x/button");
   EXPECT_TRUE(d.shows("اين پاورآپ در مرحله 20 باز مي شود."));
+  EXPECT_EQ(d.text("panelMessage/body/title"), "توجه");
   EXPECT_EQ(get("countAnam2xselect"), 0);
   d.tapWhenReady("panelMessage/body/ok");
 
