@@ -1,9 +1,11 @@
 #include "progression/reward_tables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/data.h"
 #include "engine/game.h"
+#include "engine/unicode.h"
 #include "progression/day_tasks.h"
 #include "shell/keys.h"
 
@@ -12,13 +14,42 @@ namespace {
 
 constexpr int largest = 999999;
 
+/// Whether the title says its target, in digits of either kind or as a word, so that the player knows
+/// how much counts: "۳ بار", "دو بار".
+bool namesNumber(std::string_view title, int number) {
+  constexpr std::array<std::u32string_view, 10> words = {U"یک", U"دو",  U"سه",  U"چهار", U"پنج",
+                                                         U"شش", U"هفت", U"هشت", U"نه",   U"ده"};
+  const std::u32string text = toCodePoints(title) + U' ';
+  std::u32string word;
+  long long digits = -1;
+  for (const char32_t c : text) {
+    const char32_t latin = toLatinDigit(c);
+    if (latin >= U'0' && latin <= U'9') {
+      digits = std::min<long long>(std::max(digits, 0LL) * 10 + (latin - U'0'), largest + 1LL);
+      continue;
+    }
+    if (digits == number) return true;
+    digits = -1;
+    if (std::u32string_view(U" \n،؛:,.!").find(c) == std::u32string_view::npos) {
+      word += c;
+      continue;
+    }
+    if (number <= static_cast<int>(words.size()) && word == words[number - 1]) return true;
+    word.clear();
+  }
+  return false;
+}
+
 Goal readGoal(const DataNode& node, std::string counterKey, std::string collectedKey) {
-  return {node["title"].text(),
-          std::move(counterKey),
-          std::move(collectedKey),
-          node["max"].integer(1, largest),
-          node["coin"].integer(0, largest),
-          node["gem"].integer(0, largest)};
+  Goal goal{node["title"].text(),
+            std::move(counterKey),
+            std::move(collectedKey),
+            node["max"].integer(1, largest),
+            node["coin"].integer(0, largest),
+            node["gem"].integer(0, largest)};
+  if (goal.max > 1 && !namesNumber(goal.title, goal.max))
+    node["title"].reject("does not name its target " + std::to_string(goal.max));
+  return goal;
 }
 
 }  // namespace
@@ -33,8 +64,9 @@ bool anyComplete(const std::vector<Goal>& goals, const Store& store) {
                              [&](const Goal& goal) { return goal.state(store) == Goal::State::Complete; });
 }
 
-std::vector<DailyAchivments> readMissions(Game& game) {
-  const DataNode file = game.data("missions.json");
+std::vector<DailyAchivments> readMissions(Game& game) { return readMissions(game.data("missions.json")); }
+
+std::vector<DailyAchivments> readMissions(const DataNode& file) {
   std::vector<DailyAchivments> series;
   for (int day = 1; day <= lastMissionDay; ++day) {
     const DataNode node = file.item(day - 1);

@@ -6,6 +6,7 @@
 
 namespace kolvash {
 
+class DataNode;
 class Game;
 class Store;
 
@@ -46,6 +47,8 @@ struct Gift {
 
 /// Entry d − 1 is day d.
 std::vector<DailyAchivments> readMissions(Game& game);
+/// From a table of the missions file's form. A title must name its target when that is above 1.
+std::vector<DailyAchivments> readMissions(const DataNode& file);
 /// Entry N − 1 is achievement N.
 std::vector<Achivment> readAchievements(Game& game);
 std::vector<Gift> readFinishGifts(Game& game);

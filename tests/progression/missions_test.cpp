@@ -1,7 +1,11 @@
 // The daily missions and the achievements, through their panels.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "drive/bot.h"
+#include "engine/data.h"
+#include "engine/fault.h"
 #include "progression/reward_tables.h"
 #include "shell/catalog.h"
 #include "support/rewards.h"
@@ -121,6 +125,35 @@ TEST_P(MissionsByPlay, ADayIsCompletedInItsShopAndCollected) {
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachShop, MissionsByPlay,
                          testing::Values(std::pair{6, 7}, std::pair{53, 40}, std::pair{67, 68}));
+
+TEST(MissionTable, ATitleMustNameItsTargetWhenThatIsAboveOne) {
+  struct Case {
+    const char* title;
+    int max;
+    bool named;
+  };
+  for (const auto& [title, max, named] : {Case{"۱۲ دسته سبزی بفروش", 12, true},
+                                          {"مرحله ببر یا گردونه را بچرخان؛ روی هم 4 بار", 4, true},
+                                          {"یک کالا را دو بار ارتقا بده", 2, true},
+                                          {"گردونهٔ شانس را بچرخان", 1, true},
+                                          {"وارد بوتیک شو و همان مرحله را ببر", 2, false},
+                                          {"۱۲۰ سکه از مشتری‌ها بگیر", 12, false},
+                                          {"دوازده بار سر بزن", 2, false}}) {
+    SCOPED_TRACE(title);
+    nlohmann::json days = nlohmann::json::array();
+    for (int day = 1; day <= 90; ++day) {
+      days.push_back({{"day", day},
+                      {"coin", 10},
+                      {"gem", 1},
+                      {"tasks", {{{"slot", 1}, {"title", title}, {"max", max}, {"coin", 5}, {"gem", 0}}}}});
+    }
+    if (named) {
+      EXPECT_EQ(readMissions(DataNode(days, "missions.json: ")).at(60).dayTasks.at(0).max, max);
+    } else {
+      EXPECT_THROW(readMissions(DataNode(days, "missions.json: ")), Fault);
+    }
+  }
+}
 
 TEST(Achievements, StarsAreRecountedAndALongSessionIsNoticed) {
   Driver d;
