@@ -26,6 +26,9 @@ struct TextStyle {
   bool breaksWords = false;
   /// Reads <color=#rrggbb>…</color>, or white, red, yellow or green by name; "&lt;" then stands for "<".
   bool colorSpans = false;
+  /// Draws Latin digits as Persian ones: for a number that a rule keeps in plain digits but that is
+  /// read inside a Persian sentence, or beside keys that show Persian digits.
+  bool persianDigits = false;
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

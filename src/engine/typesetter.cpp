@@ -123,6 +123,7 @@ Typesetter::Text Typesetter::parse(std::string_view source, const TextStyle& sty
       rest.remove_prefix(1);
     }
     c = toPersianLetter(c);
+    if (style.persianDigits && c >= U'0' && c <= U'9') c = U'۰' + (c - U'0');
     if (c != U'\n' && !fonts_.covers(c)) c = c < U' ' ? U' ' : U'?';
     // Digits alone keep their signs and separators in Latin order.
     text.rightToLeft |= isArabicScript(c) && toLatinDigit(c) == c;

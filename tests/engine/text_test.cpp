@@ -95,6 +95,11 @@ TEST_F(Text, AWordTooWideForItsBoxCanBeBroken) {
 
 TEST_F(Text, ArabicYehAndKafAreDrawnPersian) { EXPECT_TRUE(pixels("يك علي") == pixels("یک علی")); }
 
+TEST_F(Text, PlainDigitsCanBeDrawnPersian) {
+  EXPECT_FALSE(pixels("در 12 ثانیه") == pixels("در ۱۲ ثانیه"));
+  EXPECT_TRUE(pixels("در 12 ثانیه", {.persianDigits = true}) == pixels("در ۱۲ ثانیه"));
+}
+
 TEST_F(Text, ColourTagsCountOnlyWhereTheyAreAskedFor) {
   const std::string tagged = "<color=#ff0000>سرخ</color>";
   EXPECT_TRUE(pixels(shape(tagged), {.colorSpans = true}) == pixels("سرخ", {.color = Color::hex(0xff0000)}));

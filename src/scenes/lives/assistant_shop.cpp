@@ -30,6 +30,8 @@ void addAbilities(AssistantPrefab& card) {
   addLabel(pace, "before", face.game().text("lives.refillTime"), {-28, 0},
            kit::bodyText(21, {}, Align::Left));
   card.txtTime = addLabel(pace, "time", "", {-44, 0}, kit::headingText(26));
+  // Its rule keeps plain digits, but it is read inside the Persian sentence around it.
+  card.txtTime->style.persianDigits = true;
   addLabel(pace, "after", face.game().text("lives.seconds"), {-60, 0}, kit::bodyText(21, {}, Align::Right));
 }
 
