@@ -105,6 +105,9 @@ TEST_F(LevelFlow, AWinStoresStarsOpensTheNextLevelAndGivesItsGiftOnce) {
   // An ad holds up the stars for a while.
   d.wait(10);
   EXPECT_TRUE(d.visible("txtWin") && d.visible("body/star2/lit") && !d.visible("body/star3/lit"));
+  // Lit from the right, as the level panel lays out its targets.
+  EXPECT_GT(d.object("body/star1").worldPosition().x, d.object("body/star2").worldPosition().x);
+  EXPECT_GT(d.object("body/star2").worldPosition().x, d.object("body/star3").worldPosition().x);
   EXPECT_EQ(d.number("finishPanel/body/income/number"), 2 * paid);
   EXPECT_EQ(d.number("levelGift/card/coins"), gift);
   EXPECT_EQ(d.store().getInt(keys::coin), 100 + 2 * paid + gift);

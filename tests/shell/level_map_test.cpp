@@ -144,6 +144,22 @@ TEST_F(LevelMap, ALevelWonByTapsAloneLeavesItsStarsAndOpensTheNext) {
   EXPECT_TRUE(d.find<AudioSource>("MainAudio").isPlaying());
 }
 
+TEST_F(LevelMap, StarsAreLitFromTheRight) {
+  reach(3, 1);
+  openMap();
+  d.wait(4);
+  const auto x = [&](const std::string& star) { return d.object(star).worldPosition().x; };
+  ASSERT_EQ(litStars(1), 1);
+  EXPECT_TRUE(d.visible("level1/stars/star1/lit"));
+  EXPECT_GT(x("level1/stars/star1"), x("level1/stars/star2"));
+  EXPECT_GT(x("level1/stars/star2"), x("level1/stars/star3"));
+
+  // The level panel's one-star target lies on the same side.
+  tapLevel(1);
+  EXPECT_GT(x("target1"), x("target3"));
+  EXPECT_GT(x("target1/stars/star1"), x("target1/stars/star2"));
+}
+
 TEST_F(LevelMap, AShopOpensWithItsLastNeededStar) {
   for (const int gate : {0, 1}) {
     SCOPED_TRACE(gate);

@@ -70,10 +70,11 @@ void Stars::show(int count) const {
 Stars addStars(Object& parent, std::string name, Vec2 at, float side, bool arched) {
   Stars stars{parent.addChild(std::move(name), at), {}};
   const std::string sprite = side > 64 ? "ui/big-star" : "icon/star";
-  for (const int place : {-1, 0, 1}) {
+  // The first star is the rightmost, as a right-to-left reader counts.
+  for (const int place : {1, 0, -1}) {
     const Vec2 spot{place * side * 1.02f, arched && place == 0 ? side * 0.22f : 0};
     Object& socket =
-        addIcon(stars.object, "star" + std::to_string(place + 2), sprite + "-grey", spot, side).object();
+        addIcon(stars.object, "star" + std::to_string(2 - place), sprite + "-grey", spot, side).object();
     if (arched) socket.rotation = place * -14.f;
     Object& gold = addImage(socket, "lit", sprite).object().hide();
     popOnShow(gold, 2);

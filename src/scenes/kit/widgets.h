@@ -49,7 +49,7 @@ ProgressBar addProgressBar(Object& parent, std::string name, Vec2 at, Vec2 size 
 
 struct Stars {
   Object& object;
-  /// The gold stars over the grey ones, left to right; hidden at first, and each pops in when shown.
+  /// The gold stars over the grey ones, right to left; hidden at first, and each pops in when shown.
   std::vector<Object*> lit;
 
   void show(int count) const;

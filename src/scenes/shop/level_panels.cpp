@@ -28,8 +28,9 @@ void addWaysOut(MainClassCore& shell, Object& body, float y, kit::Tone mapTone, 
 void addFinishStars(MainClassCore& shell, Object& body) {
   for (int index = 0; index < 3; ++index) {
     const std::string name = "star" + std::to_string(index + 1);
-    Object& place = body.addChild(name, {140.f * (index - 1), index == 1 ? 150.f : 132.f});
-    place.rotation = -12.f * (index - 1);
+    // Lit from the right, like the targets on the level panel.
+    Object& place = body.addChild(name, {140.f * (1 - index), index == 1 ? 150.f : 132.f});
+    place.rotation = 12.f * (index - 1);
     const float side = index == 1 ? 136 : 116;
     kit::addIcon(place, "grey", "ui/big-star-grey", {}, side);
     Object& lit = place.addChild("lit").hide();
