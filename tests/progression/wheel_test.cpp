@@ -1,6 +1,7 @@
 // The wheel of fortune: its chances, its prizes and its three states.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "progression/wheel_fortune_script.h"
@@ -30,6 +31,13 @@ int prizeUnderThePointer(Driver& d) {
     }
   }
   return -1;
+}
+
+/// How far the prize's amount leans from upright, in degrees from −180 to 180.
+float leanOfAmount(Driver& d, int prize) {
+  const std::string bay = "prize" + std::to_string(prize);
+  return std::remainder(
+      d.object("wheel/disc").rotation + d.object(bay).rotation + d.object(bay + "/amount").rotation, 360.f);
 }
 
 TEST(Wheel, TheLadderSharesOutTheHundredDraws) {
@@ -81,6 +89,9 @@ TEST(Wheel, StopsOnThePrizeThatItGrants) {
     ASSERT_GE(prize, 0);
     ASSERT_EQ(changes, expected[prize]);
     ASSERT_EQ(d.store().getInt(keys::mainAchv(15)), spins + 1);
+    for (int other = 0; other < wheelPrizeCount; ++other) {
+      ASSERT_LE(std::abs(leanOfAmount(d, other)), 90) << "upside down";
+    }
     seen.insert(prize);
   }
 }

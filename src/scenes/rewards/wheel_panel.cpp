@@ -1,4 +1,5 @@
 // The wheel of fortune on its stand, with its lights, its pointer and the guide beside it.
+#include <cmath>
 #include <numbers>
 
 #include "online/video_ads_controller.h"
@@ -28,8 +29,19 @@ public:
   std::array<Ref<Object>, 3> sayings;
   /// The coin and gem counters, which stay in sight for the prizes to fly to.
   Ref<Object> balances;
+  /// The prizes' amounts, which lie along their bays and turn over in the lower half of the disc, so that
+  /// none reads upside down.
+  std::vector<Object*> amounts;
 
 protected:
+  // After the turn of the frame.
+  void lateUpdate() override {
+    for (Object* amount : amounts) {
+      const float tilt = std::remainder(wheel->objWheel->rotation + amount->parent()->rotation, 360.f);
+      amount->rotation = std::abs(tilt) > 90 ? 180.f : 0.f;
+    }
+  }
+
   void update() override {
     const float angle = wheel->objWheel->rotation + bayAngle / 2;
     const int bay = static_cast<int>(angle / bayAngle);
@@ -64,7 +76,8 @@ private:
   float flick_ = 0;
 };
 
-void addPrizes(WheelFortuneScript& wheel) {
+void addPrizes(WheelMotion& motion) {
+  WheelFortuneScript& wheel = *motion.wheel;
   Game& game = wheel.game();
   const std::pair<std::string_view, std::string> prizes[wheelPrizeCount] = {
       {"icon/chocolate", "۵"},
@@ -84,7 +97,8 @@ void addPrizes(WheelFortuneScript& wheel) {
     const auto& [icon, amount] = prizes[i];
     addIcon(bay, "icon", icon, {0, 178}, 78);
     if (WheelPrize(i) == WheelPrize::Lives) addIcon(bay, "endless", "icon/infinity", {0, 181}, 44);
-    addLabel(bay, "amount", amount, {0, 121}, outlinedText(amount.size() > 6 ? 21 : 32));
+    motion.amounts.push_back(
+        &addLabel(bay, "amount", amount, {0, 121}, outlinedText(amount.size() > 6 ? 21 : 32)).object());
   }
 }
 
@@ -94,7 +108,7 @@ void addWheel(WheelMotion& motion, Object& body) {
   addGlow(frame, "glow", {}, 860, saffron.withAlpha(0.75f));
   addImage(frame, "stand", "rewards/wheel/stand");
   wheel.objWheel = addImage(frame, "disc", "rewards/wheel/disc").object();
-  addPrizes(wheel);
+  addPrizes(motion);
   wheel.animationCurves = {
       [](float t) { return 1 - std::pow(1 - t, 2.4f); },
       [](float t) { return 1 - std::pow(1 - t, 3.5f); },
