@@ -141,8 +141,8 @@ void buildMap(MainScene& scene) {
     paintMapPage(page, layout);
     for (const DataNode& place : layout["shops"].items()) addShop(levels, page, place, file["starLimits"]);
     if (index == 1) {
-      levels.btnNextMap = addPageButton(levels, "nextPage", "icon/next", level + 1);
-      levels.btnPreviousMap = addPageButton(levels, "previousPage", "icon/back", level);
+      levels.btnNextMap = addPageButton(levels, "nextPage", "icon/right", level + 1);
+      levels.btnPreviousMap = addPageButton(levels, "previousPage", "icon/left", level);
     }
     for (const DataNode& place : layout["levels"].items())
       addLevelButton(levels, page, ++level, pointOf(place));

@@ -119,7 +119,7 @@ const Pile& addGoods(Object& table, FruitWeight& desk) {
 /// They tell what the next press does: work on the goods, with the steps done so far, or send them on.
 void addPrompts(Object& table, FruitWeight& desk) {
   const Vec2 corner{lookOf(desk.kind()).deskSize.x / 2 - 14, -50};
-  Object& ready = addPrompt(table, "ready", kit::Tone::Green, "icon/back", corner);
+  Object& ready = addPrompt(table, "ready", kit::Tone::Green, "icon/left", corner);
   Object& work = addPrompt(table, "work", kit::Tone::Saffron, "icon/hand", corner);
   Object& steps = table.addChild("steps", {0, -92});
   std::vector<Object*> done;
