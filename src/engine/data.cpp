@@ -55,6 +55,11 @@ float DataNode::number() const {
   return value_->get<float>();
 }
 
+bool DataNode::flag() const {
+  if (!value_->is_boolean()) reject("is neither true nor false");
+  return value_->get<bool>();
+}
+
 std::string DataNode::text() const {
   if (!value_->is_string()) reject("is not a text");
   return value_->get<std::string>();

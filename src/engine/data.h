@@ -26,6 +26,7 @@ public:
   /// An integer in min..max.
   int integer(int min, int max) const;
   float number() const;
+  bool flag() const;
   std::string text() const;
   std::vector<int> integers() const;
   std::vector<float> numbers() const;

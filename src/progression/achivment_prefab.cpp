@@ -37,7 +37,8 @@ void AchivmentPrefab::showState(Goal::State state) {
   imgBack->sprite = look.back;
   txtTitle->style.color = look.title;
   objComplete->setShown(state == Goal::State::Complete);
-  objLock->setShown(state == Goal::State::Open);
+  objLock->setShown(state == Goal::State::Open && !goal_.comingSoon);
+  objProgress->setShown(!goal_.comingSoon);
   objDone->setShown(state == Goal::State::Collected);
 }
 

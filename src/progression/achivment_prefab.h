@@ -29,6 +29,8 @@ public:
   Ref<UIController> uiController;
   Ref<Label> txtTitle, txtSlider;
   Ref<Image> imgBack, imgSlider;
+  /// The progress bar with its text, hidden for a goal that is still to come.
+  Ref<Object> objProgress;
   /// By `Goal::State`.
   std::array<Look, 3> looks;
   /// Shown while the goal is complete (the collect button), open and collected.

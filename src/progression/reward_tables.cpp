@@ -90,7 +90,8 @@ std::vector<Achivment> readAchievements(Game& game) {
   for (const DataNode& node : game.data("achievements.json").items()) {
     const int next = static_cast<int>(all.size()) + 1;
     const int id = node["id"].integer(next, next);
-    all.push_back(readGoal(node, keys::mainAchv(id), keys::mainAchvGet(id)));
+    Achivment& achievement = all.emplace_back(readGoal(node, keys::mainAchv(id), keys::mainAchvGet(id)));
+    achievement.comingSoon = node.has("soon") && node["soon"].flag();
   }
   return all;
 }

@@ -21,6 +21,8 @@ struct Goal {
   int max = 1;
   int rewardCoin = 0;
   int rewardGem = 0;
+  /// Nothing counts for it yet: its row says only that it is coming, with no reward and no bar.
+  bool comingSoon = false;
 
   State state(const Store& store) const;
 };

@@ -6,6 +6,7 @@
 #include "drive/bot.h"
 #include "engine/data.h"
 #include "engine/fault.h"
+#include "engine/label.h"
 #include "progression/reward_tables.h"
 #include "shell/catalog.h"
 #include "support/rewards.h"
@@ -173,6 +174,36 @@ TEST(Achievements, StarsAreRecountedAndALongSessionIsNoticed) {
   d.jumpClock(2h);
   d.load("Main");
   EXPECT_EQ(counter(18), 1);
+}
+
+TEST(Achievements, ARewardOfFourDigitsStaysClearOfItsCoin) {
+  Driver d;
+  seedPlayer(d, 6, 2);
+  d.store().setInt(keys::mainAchv(28), 20000);
+  openFromMain(d, "btnAchievements");
+  // Collectable and still locked, each with a reward of 1000 coins or more.
+  for (const char* reward : {"achievement28/btnCollect/reward/coins", "achievement34/open/reward/coins"}) {
+    SCOPED_TRACE(reward);
+    const std::string path(reward);
+    const Label& amount = d.find<Label>(path + "/value");
+    ASSERT_GE(amount.text().size(), 4u);
+    const Affine placed = amount.object().worldTransform();
+    const float share = amount.style.align == Align::Left ? 0 : amount.style.align == Align::Right ? 1 : 0.5f;
+    const float textLeft = placed.origin.x - share * amount.textSize().x * placed.xAxis.x;
+    const Object& coin = d.object(path + "/icon");
+    const float coinRight = coin.worldPosition().x + 24 * coin.worldTransform().xAxis.x;
+    EXPECT_GT(textLeft - coinRight, 8) << "a clear gap";
+  }
+}
+
+TEST(Achievements, OneThatNothingCountsForYetOnlySaysItIsComing) {
+  Driver d;
+  seedPlayer(d, 6, 2);
+  openFromMain(d, "btnAchievements");
+  EXPECT_TRUE(d.visible("achievement8/title"));
+  EXPECT_FALSE(d.visible("achievement8/progress"));
+  EXPECT_FALSE(d.visible("achievement8/open")) << "no reward that can't be earned";
+  EXPECT_TRUE(d.visible("achievement7/progress") && d.visible("achievement7/open"));
 }
 
 TEST(Achievements, ACompleteOneIsListedFirstPaysOnceAndMovesToTheEnd) {

@@ -12,11 +12,12 @@ using namespace kit;
 
 constexpr Vec2 rowSize{850, 120};
 
-/// An icon with its amount to the right.
-Labelled addAmount(Object& parent, Currency currency, Vec2 at, const TextStyle& style) {
+/// An icon with its amount to the right, which grows away from the icon however many digits it has.
+Labelled addAmount(Object& parent, Currency currency, Vec2 at, TextStyle style) {
   Object& amount = parent.addChild(currency == Currency::Coin ? "coins" : "gems", at);
   addIcon(amount, "icon", iconOf(currency), {-42, 0}, 48);
-  return {amount, addLabel(amount, "value", "", {22, 1}, style)};
+  style.align = Align::Left;
+  return {amount, addLabel(amount, "value", "", {-4, 1}, style)};
 }
 
 Object& addTick(Object& parent, std::string name, Vec2 at) {
@@ -48,6 +49,7 @@ AchivmentPrefab& addRow(Object& parent, std::string name, UIController& ui, std:
   const ProgressBar bar = addProgressBar(object, "progress", {58, -29}, {500, 32});
   bar.fill.fill = Image::Fill::FromRight;
   row.imgSlider = bar.fill;
+  row.objProgress = bar.object;
   row.txtSlider = bar.label;
 
   const Vec2 rewardAt{-306, 3}, rewardSize{206, 96};
