@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "platform/numbers.h"
@@ -124,7 +125,7 @@ bool SaveFile::load() {
   try {
     database_.emplace(path_);
     if (opensMark(*database_) && isWhole(*database_)) {
-      Table tables[] = {{"progress", &seal_, {}, {}}, {"plain", nullptr, {}, {}}};
+      Table tables[] = {{"progress", &seal_}, {"plain", nullptr}};
       for (Table& table : tables) read(*database_, table);
       if (!tables[0].damaged.empty() || !tables[1].damaged.empty()) mend(tables);
       progress = Store(std::move(tables[0].values));
@@ -176,57 +177,59 @@ void SaveFile::mend(std::span<Table> tables) {
   std::optional<Database> copy = openGoodCopy();
   if (!copy) notices_.emplace_back("there is no readable last good copy of the saves");
 
-  int recovered = 0, lost = 0;
-  std::vector<std::pair<const char*, std::string>> rewritten;
+  std::size_t damaged = 0, recovered = 0;
   for (Table& table : tables) {
-    Table known{table.name, table.seal, {}, {}};
+    Table known{table.name, table.seal};
     if (copy) read(*copy, known);
     for (const Database::Row& row : table.damaged) {
-      const std::string& key = row[0];
-      std::optional<std::pair<std::string, Store::Value>> found;
-      // A damaged name leaves the value sealed under the true one, which the copy knows.
-      if (table.seal && !known.values.contains(key)) {
-        for (const auto& [name, value] : known.values) {
-          if (table.values.contains(name)) continue;
-          const auto bytes = table.seal->open(name, row[1]);
-          if (auto opened = bytes ? decode(*bytes) : std::nullopt) found.emplace(name, std::move(*opened));
-          if (found) break;
-        }
-      }
-      if (const auto entry = known.values.find(key); !found && entry != known.values.end()) found = *entry;
-      if (found && table.values.emplace(*found).second) {
-        ++recovered;
-        rewritten.emplace_back(table.name, found->first);
-      } else {
-        ++lost;
-      }
+      auto found = recover(row, table, known.values);
+      if (found && table.values.insert(*found).second) table.recovered.push_back(found->first);
     }
+    damaged += table.damaged.size();
+    recovered += table.recovered.size();
   }
-  notices_.push_back(
-      fmt::format("{} damaged values are taken from the last good copy, and {} are lost", recovered, lost));
-  worsen(lost ? SaveRepair::PartlyLost : SaveRepair::FromGoodCopy);
+  notices_.push_back(fmt::format(
+      "{} of {} damaged values are taken from the last good copy, the rest are lost", recovered, damaged));
+  worsen(recovered < damaged ? SaveRepair::PartlyLost : SaveRepair::FromGoodCopy);
 
   try {
     database_->run("BEGIN IMMEDIATE");
     for (const Table& table : tables) {
-      for (const Database::Row& row : table.damaged) {
-        database_->run(fmt::format("DELETE FROM {} WHERE key = ?1", table.name), row[0]);
+      // A damaged name may be that of a sound row, which is written again with the rest.
+      std::set<std::string> keys(table.recovered.begin(), table.recovered.end());
+      for (const Database::Row& row : table.damaged) keys.insert(row[0]);
+      for (const std::string& key : keys) {
+        database_->run(fmt::format("DELETE FROM {} WHERE key = ?1", table.name), key);
+        const auto entry = table.values.find(key);
+        if (entry == table.values.end()) continue;
+        const std::string bytes = encode(entry->second);
+        database_->run(fmt::format("REPLACE INTO {} VALUES (?1, ?2)", table.name), key,
+                       table.seal ? table.seal->close(key, bytes) : bytes);
       }
-    }
-    for (const auto& [name, key] : rewritten) {
-      const Table& table = name == tables[0].name ? tables[0] : tables[1];
-      const std::string bytes = encode(table.values.at(key));
-      database_->run(fmt::format("REPLACE INTO {} VALUES (?1, ?2)", name), key,
-                     table.seal ? table.seal->close(key, bytes) : bytes);
     }
     database_->run("COMMIT");
   } catch (const Database::Error& error) {
     database_->rollBack();
-    notices_.push_back(
-        fmt::format("the mended values can't be written, and are mended again at the next "
-                    "start: {}",
-                    error.what()));
+    notices_.push_back(fmt::format(
+        "the mended values can't be written, so the next start mends them again: {}", error.what()));
   }
+}
+
+std::optional<std::pair<std::string, Store::Value>> SaveFile::recover(const Database::Row& row,
+                                                                      const Table& table,
+                                                                      const Store::Values& known) {
+  // A name that a sound row has too must itself be damaged.
+  if (const auto entry = known.find(row[0]); entry != known.end() && !table.values.contains(row[0])) {
+    return *entry;
+  }
+  // A damaged name leaves the value sealed under the true one, which the copy knows.
+  if (!table.seal) return std::nullopt;
+  for (const auto& [name, value] : known) {
+    if (table.values.contains(name)) continue;
+    const auto bytes = table.seal->open(name, row[1]);
+    if (auto opened = bytes ? decode(*bytes) : std::nullopt) return std::pair(name, std::move(*opened));
+  }
+  return std::nullopt;
 }
 
 /// The last good copy, read in memory; nothing when it is missing or not whole.

@@ -28,12 +28,18 @@ private:
   struct Table {
     const char* name;
     const Seal* seal;
-    Store::Values values;
+    Store::Values values = {};
     /// Rows, as key and bytes, whose seal did not open or whose value made no sense.
-    std::vector<Database::Row> damaged;
+    std::vector<Database::Row> damaged = {};
+    /// Keys whose values came back in place of damaged rows.
+    std::vector<std::string> recovered = {};
   };
 
   static void read(Database& database, Table& table);
+  /// What a damaged row held, by what the last good copy `known` holds.
+  static std::optional<std::pair<std::string, Store::Value>> recover(const Database::Row& row,
+                                                                     const Table& table,
+                                                                     const Store::Values& known);
 
   std::string loadSecret();
   bool load();
