@@ -44,7 +44,9 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
   app.add_flag("--verbose", line.verbose, "Print the game's log");
   app.add_option("--seed", line.seed, "Seed of the random generator");
   app.add_option("--ca", line.caFile, "A certificate to trust for the server")->check(CLI::ExistingFile);
-  app.add_option("--device-id", line.deviceId, "How the server knows this device; by default a hash");
+  app.add_option("--device-id", line.deviceId,
+                 "How the server knows this device; by default one made at random and kept in "
+                 "$XDG_CONFIG_HOME/kolvash");
   app.option_defaults()->always_capture_default();
   addSettings(app, line.settings);
   try {
@@ -56,7 +58,7 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
     throw std::runtime_error(std::string(error.what()) + " (see --help)");
   }
   if (line.dataDir.empty()) line.dataDir = defaultDataDir();
-  if (line.deviceId.empty()) line.deviceId = desktopDeviceId();
+  if (line.deviceId.empty()) line.deviceId = deviceIdIn(configDir(line.dataDir));
   return line;
 }
 

@@ -1,6 +1,9 @@
 #include "online/dbg.h"
 
+#include <filesystem>
+
 #include "engine/game.h"
+#include "platform/bounded_file.h"
 #include "shell/moment.h"
 
 namespace kolvash {
@@ -18,8 +21,7 @@ std::string stamped(Moment now, const std::string& message) {
 }  // namespace
 
 bool appendToDataFile(Game& game, const std::string& name, const std::string& line) {
-  std::ofstream file(game.platform().dataDir + "/" + name, std::ios::app);
-  return static_cast<bool>(file << line << std::endl);
+  return appendBounded(game.platform().dataDir + "/" + name, line + "\n");
 }
 
 Dbg* Dbg::Instance(Game& game) { return game.service<LiveLogger>().Singleton; }
@@ -27,7 +29,7 @@ Dbg* Dbg::Instance(Game& game) { return game.service<LiveLogger>().Singleton; }
 void Dbg::awake() {
   if (Instance(game())) return logError("Multiple Dbg Singletons exist!");
   game().service<LiveLogger>().Singleton = this;
-  OutputStream.open(LogFile, std::ios::app);
+  OutputStream.open(std::filesystem::path(game().platform().dataDir) / LogFile, std::ios::app);
   if (!OutputStream) logError("Can't open " + LogFile);
 }
 

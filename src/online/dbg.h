@@ -9,7 +9,7 @@ namespace kolvash {
 
 class Dbg : public Component {
 public:
-  /// Relative to the working folder.
+  /// Relative to the data folder.
   std::string LogFile = "log.txt";
   bool EchoToConsole = true;
   bool AddTimeStamp = true;
@@ -29,7 +29,8 @@ private:
   std::ofstream OutputStream;
 };
 
-/// Appends a line to a file of the data folder; false when it can't.
+/// Appends a line to a file of the data folder, which is kept to a size and to its owner; false when it
+/// can't.
 bool appendToDataFile(Game& game, const std::string& name, const std::string& line);
 
 }  // namespace kolvash

@@ -8,6 +8,17 @@
 
 namespace kolvash {
 
+/// What opening the saves had to get over, from the least to the worst.
+enum class SaveRepair {
+  None,
+  /// Damage was set aside, and what it held came from the copy taken at the last start.
+  FromGoodCopy,
+  /// Damage was set aside, and some of what it held could not be recovered.
+  PartlyLost,
+  /// Nothing could be read, and the game begins afresh. What was damaged is kept.
+  AllLost,
+};
+
 class Saves {
 public:
   virtual ~Saves() = default;
@@ -20,6 +31,8 @@ public:
   Store progress;
   /// In the clear: the cloud account's bookkeeping.
   Store plain;
+  /// Set when the saves are opened; whoever tells the player puts it back to None.
+  SaveRepair repair = SaveRepair::None;
 };
 
 }  // namespace kolvash

@@ -9,6 +9,8 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
+# The device identifier is kept here, and never in the user's own configuration.
+export XDG_CONFIG_HOME=$scratch/config
 
 fail() {
   echo "FAILED: $1"
@@ -62,6 +64,9 @@ click() {
 
 launch
 window=$(xdotool search --sync --name Kolvash)
+id_file=$XDG_CONFIG_HOME/kolvash/device-id
+[[ $(stat -c %a "$id_file") == 600 ]] || fail "other users can read the device identifier"
+grep -q "Uniq: $(cat "$id_file")02" "$log" || fail "the verbose log does not name the device"
 xdotool windowsize --sync "$window" 960 720
 
 refuses 'already running' "$build/kolvash" --data-dir "$scratch/data"

@@ -244,6 +244,9 @@ void killWhilePlaying(const Trial& trial) {
     const TemporaryFolder copy;
     std::filesystem::copy(folder.path(), copy.path());
     Driver driver({.dataDir = life % 2 ? folder.path() : copy.path()});
+    if (driver.game().platform().saves->repair != SaveRepair::None) {
+      throw std::runtime_error("after a kill the save looks damaged");
+    }
     const std::size_t digest = digestOf(driver.store());
     kept = diary->entries[diary->commitsDone % 2];
     if (digest != kept.digest) kept = diary->entries[diary->commitsBegun % 2];

@@ -89,6 +89,27 @@ TEST_F(Console, TheFileLoggerStampsALineIntoBothFilesAndTheLog) {
   EXPECT_EQ(driver.logs().back(), "alone");
 }
 
+TEST(ConsoleFiles, LieInTheDataFolderForTheirOwnerAloneAndKeepToASize) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder working;
+  const fs::path before = fs::current_path();
+  fs::current_path(working.path());
+  Driver driver{{.console = true}};
+  driver.open(buildDiagnostics);
+  const std::string data = driver.game().platform().dataDir;
+  const std::string line(1000, 'x');
+  for (int i = 0; i < 600; ++i) driver.game().log(line + std::to_string(i));
+  fs::current_path(before);
+
+  EXPECT_TRUE(fs::exists(data + "/log.txt"));
+  EXPECT_TRUE(fs::is_empty(working.path()));
+  const std::string file = data + "/Log.txt";
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_LE(fs::file_size(file), 512u * 1024);
+  EXPECT_THAT(contentsOf(file), EndsWith(line + "599\n"));
+  EXPECT_THAT(contentsOf(file + ".old"), HasSubstr(line + "0\n"));
+}
+
 class Push : public testing::Test {
 protected:
   void open() {

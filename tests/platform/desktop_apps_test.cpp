@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/desktop/device_id.h"
 #include "support/folders.h"
 
 namespace kolvash {
@@ -25,14 +24,6 @@ TEST(DesktopApps, AUrlReachesTheOpenerAsOneWordAndOnlyWhenAProgramTakesIt) {
   setenv("PATH", path.c_str(), 1);
 
   EXPECT_EQ(contentsOf(folder.file("opened")), "1 mailto:a b;$(exit)\n");
-}
-
-TEST(DeviceId, DiffersByUserAndMachineAndNeverChanges) {
-  const std::string machine = "0123456789abcdef0123456789abcdef";
-  // Were it to change, every player would lose the way to their record on the server.
-  EXPECT_EQ(deviceIdFor(machine, 1000), "df838cc3ab0454976b5b5922a8da6418");
-  EXPECT_NE(deviceIdFor(machine, 1001), deviceIdFor(machine, 1000));
-  EXPECT_NE(deviceIdFor("other", 1000), deviceIdFor(machine, 1000));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
 
 #include "support/folders.h"
 
@@ -61,17 +64,139 @@ TEST_F(SaveFileTest, NoFileShowsAPasswordOrABalance) {
   EXPECT_EQ(fs::status(folder.file("secret")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(SaveFileTest, AnEditedOrCopiedValueReadsAsMissing) {
-  save({{"coin", 800}, {"gem", 80}, {"maxLevel", 7}, {"life", 5}});
-  {
-    Database database(file);
-    std::string sealed = database.run("SELECT value FROM progress WHERE key = 'coin'")[0][0];
-    database.run("REPLACE INTO progress VALUES (?1, ?2)", "gem", sealed);
-    sealed[sealed.size() - 17] ^= 1;  // the last digit
-    database.run("REPLACE INTO progress VALUES (?1, ?2)", "coin", sealed);
-    database.run("REPLACE INTO progress VALUES (?1, ?2)", "life", "i99");
+/// Rewrites the sealed bytes of one row of the progress table.
+void editRow(const std::string& file, const std::string& key,
+             const std::function<void(std::string& key, std::string& sealed)>& edit) {
+  Database database(file);
+  std::string name = key;
+  std::string sealed = database.run("SELECT value FROM progress WHERE key = ?1", key).at(0)[0];
+  edit(name, sealed);
+  database.run("DELETE FROM progress WHERE key = ?1", key);
+  database.run("REPLACE INTO progress VALUES (?1, ?2)", name, sealed);
+}
+
+TEST_F(SaveFileTest, ADamagedValueComesFromTheLastGoodCopyWhichKeepsIt) {
+  const Store::Values copied{{"coin", 1234}, {"gem", 55}, {"maxLevel", 20}, {"starsLevel12", 3}};
+  using Edit = std::function<void(std::string & key, std::string & sealed)>;
+  const Edit flipValue = [](std::string&, std::string& sealed) { sealed[sealed.size() - 17] ^= 4; };
+  const Edit flipName = [](std::string& key, std::string&) { key[1] ^= 1; };
+  const Edit flipNonce = [](std::string&, std::string& sealed) { sealed[3] ^= 0x80; };
+  const Edit cut = [](std::string&, std::string& sealed) { sealed.resize(20); };
+  struct Case {
+    const char* key;
+    const Edit& edit;
+    /// Nothing when the value is lost.
+    std::optional<Store::Value> read;
+    SaveRepair repair;
+  };
+  // "coin" and "starsLevel13" change after the copy is taken.
+  for (const Case& c : {
+           Case{"coin", flipValue, 1234, SaveRepair::FromGoodCopy},
+           {"gem", flipValue, 55, SaveRepair::FromGoodCopy},
+           {"maxLevel", flipNonce, 20, SaveRepair::FromGoodCopy},
+           {"starsLevel12", cut, 3, SaveRepair::FromGoodCopy},
+           {"coin", flipName, 1500, SaveRepair::FromGoodCopy},
+           {"starsLevel13", flipValue, std::nullopt, SaveRepair::PartlyLost},
+       }) {
+    SCOPED_TRACE(c.key);
+    fs::remove_all(folder.path());
+    save(copied);
+    {
+      SaveFile saves(folder.path());
+      saves.progress.setInt("coin", 1500);
+      saves.progress.setInt("starsLevel13", 1);
+      ASSERT_EQ(saves.commit(), std::nullopt);
+    }
+    editRow(file, c.key, c.edit);
+
+    Store::Values expected = copied;
+    expected["coin"] = 1500;
+    expected["starsLevel13"] = 1;
+    if (c.read) {
+      expected[c.key] = *c.read;
+    } else {
+      expected.erase(c.key);
+    }
+    {
+      const SaveFile saves(folder.path());
+      EXPECT_EQ(saves.progress.values(), expected);
+      EXPECT_EQ(saves.repair, c.repair);
+      EXPECT_TRUE(fs::exists(file + ".unreadable-1"));
+    }
+    {
+      const SaveFile later(folder.path());
+      EXPECT_EQ(later.progress.values(), expected);
+      EXPECT_EQ(later.repair, SaveRepair::None);
+      EXPECT_FALSE(fs::exists(file + ".unreadable-2"));
+    }
+    // The copy that this start took has it too.
+    fs::remove(file);
+    const SaveFile fromCopy(folder.path());
+    EXPECT_EQ(fromCopy.progress.values(), expected);
+    EXPECT_EQ(fromCopy.repair, SaveRepair::FromGoodCopy);
   }
-  EXPECT_EQ(load(), (Store::Values{{"maxLevel", 7}}));
+}
+
+TEST_F(SaveFileTest, AValueCopiedFromAnotherKeyOrInTheClearIsDamage) {
+  save({{"coin", 800}, {"gem", 80}, {"life", 5}});
+  save({});
+  editRow(file, "gem", [&](std::string&, std::string& sealed) {
+    sealed = Database(file).run("SELECT value FROM progress WHERE key = 'coin'")[0][0];
+  });
+  editRow(file, "life", [](std::string&, std::string& sealed) { sealed = "i99"; });
+  const SaveFile saves(folder.path());
+  EXPECT_EQ(saves.progress.values(), (Store::Values{{"coin", 800}, {"gem", 80}, {"life", 5}}));
+}
+
+TEST_F(SaveFileTest, NoFlippedBitLosesProgressSilentlyOrStopsTheGame) {
+  Store::Values values;
+  for (int level = 1; level <= 60; ++level) values["starsLevel" + std::to_string(level)] = level % 4;
+  save(values);
+  {
+    SaveFile saves(folder.path());
+    saves.progress.setInt("coin", 1500);
+    saves.plain.setInt("isAccount", 1);
+    ASSERT_EQ(saves.commit(), std::nullopt);
+  }
+  values["coin"] = 1500;
+  std::map<std::string, std::string> files;
+  for (const char* name : {"saves.db", "saves.db.good", "secret", "secret.good"}) {
+    files[name] = contentsOf(folder.file(name));
+  }
+
+  std::mt19937 random(7);
+  const auto anywhere = [&](const std::string& name) {
+    return std::uniform_int_distribution<std::size_t>(0, files[name].size() * 8 - 1)(random);
+  };
+  std::vector<std::pair<std::string, std::size_t>> flips;
+  for (std::size_t bit = 0; bit < 100 * 8; ++bit) flips.emplace_back("saves.db", bit);
+  for (int i = 0; i < 400; ++i) flips.emplace_back("saves.db", anywhere("saves.db"));
+  for (int i = 0; i < 100; ++i) flips.emplace_back("saves.db.good", anywhere("saves.db.good"));
+  for (std::size_t bit = 0; bit < 32 * 8; bit += 3) flips.emplace_back("secret", bit);
+  for (int i = 0; i < 30; ++i) flips.emplace_back("secret.good", anywhere("secret.good"));
+
+  for (const auto& [name, bit] : flips) {
+    SCOPED_TRACE(name + " bit " + std::to_string(bit));
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    for (auto [each, contents] : files) {
+      if (each == name) contents[bit / 8] ^= static_cast<char>(1 << bit % 8);
+      writeContents(folder.file(each), contents);
+    }
+    Store::Values first;
+    try {
+      const SaveFile saves(folder.path());
+      first = saves.progress.values();
+      if (saves.repair == SaveRepair::None || name != "saves.db") {
+        ASSERT_EQ(first, values) << "lost without a word";
+      }
+    } catch (const std::exception& error) {
+      FAIL() << error.what();
+    }
+    const SaveFile again(folder.path());
+    ASSERT_EQ(again.progress.values(), first);
+    ASSERT_EQ(again.repair, SaveRepair::None);
+  }
 }
 
 TEST_F(SaveFileTest, AProcessKilledWhileWritingLeavesWholeFrames) {
@@ -133,12 +258,43 @@ TEST_F(SaveFileTest, WithNothingReadableItStartsAfreshAndDeletesNothing) {
   EXPECT_EQ(contentsOf(file + ".good.unreadable-1"), "rubbish");
 }
 
-TEST_F(SaveFileTest, ALostSecretDoesNotCostTheFileItSealed) {
+TEST_F(SaveFileTest, ADamagedSecretGivesWayToItsCopy) {
+  const std::string secret = folder.file("secret");
+  for (const auto& damage : std::vector<std::function<void()>>{
+           [&] { fs::remove(secret); },
+           [&] { fs::resize_file(secret, 31); },
+           [&] {
+             std::string bytes = contentsOf(secret);
+             bytes[7] ^= 16;
+             writeContents(secret, bytes);
+           },
+       }) {
+    fs::remove_all(folder.path());
+    save({{"coin", 800}});
+    const std::string kept = contentsOf(secret);
+    damage();
+    {
+      const SaveFile saves(folder.path());
+      EXPECT_EQ(saves.progress.values(), (Store::Values{{"coin", 800}}));
+      EXPECT_EQ(saves.repair, SaveRepair::FromGoodCopy);
+    }
+    EXPECT_EQ(contentsOf(secret), kept);
+    EXPECT_EQ(SaveFile(folder.path()).repair, SaveRepair::None);
+  }
+}
+
+TEST_F(SaveFileTest, ALostSecretAndItsCopyDoNotCostTheFileTheySealed) {
   save({{"coin", 800}});
   fs::rename(folder.file("secret"), folder.file("mislaid"));
-  save({{"coin", 1}});
-
+  fs::remove(folder.file("secret.good"));
+  {
+    SaveFile saves(folder.path());
+    EXPECT_EQ(saves.repair, SaveRepair::AllLost);
+    saves.progress.setInt("coin", 1);
+    ASSERT_EQ(saves.commit(), std::nullopt);
+  }
   fs::rename(folder.file("mislaid"), folder.file("secret"));
+  fs::remove(folder.file("secret.good"));
   fs::rename(file + ".unreadable-1", file);
   EXPECT_EQ(load(), (Store::Values{{"coin", 800}}));
 }

@@ -1,8 +1,6 @@
 #include "platform/desktop/analytics_file.h"
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace kolvash {
@@ -29,14 +27,6 @@ void AnalyticsFile::progressionEvent(Progression status, const std::string& id, 
 }
 
 // An event that can't be written is dropped: it is no reason to stop a game.
-void AnalyticsFile::append(const std::string& line) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path_, error);
-  if (!error && size + line.size() > maxBytes_) {
-    std::filesystem::rename(path_, path_ + ".old", error);
-    if (error) return;
-  }
-  std::ofstream(path_, std::ios::app) << line;
-}
+void AnalyticsFile::append(const std::string& line) { appendBounded(path_, line, maxBytes_); }
 
 }  // namespace kolvash

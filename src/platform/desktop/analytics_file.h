@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/analytics.h"
+#include "platform/bounded_file.h"
 
 namespace kolvash {
 
 class AnalyticsFile : public Analytics {
 public:
   /// A file that would pass `maxBytes` replaces `path`.old, and a new one is begun.
-  explicit AnalyticsFile(std::string path, std::uintmax_t maxBytes = 512 * 1024)
+  explicit AnalyticsFile(std::string path, std::uintmax_t maxBytes = largestLogFile)
       : path_(std::move(path)), maxBytes_(maxBytes) {}
 
   void initialize() override;

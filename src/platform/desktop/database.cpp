@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace kolvash {
 
 Database::Database(const std::string& path) : path_(path), connection_(nullptr, sqlite3_close) {
@@ -9,6 +11,25 @@ Database::Database(const std::string& path) : path_(path), connection_(nullptr, 
   const int result = sqlite3_open(path.c_str(), &opened);
   connection_.reset(opened);
   if (result != SQLITE_OK) fail();
+}
+
+Database Database::fromImage(std::string image, const std::string& name) {
+  Database database(":memory:");
+  database.path_ = name;
+  // A file in WAL mode says so in its header, and memory can't hold such a file.
+  constexpr std::size_t writeVersion = 18, readVersion = 19;
+  if (image.size() > readVersion && image[writeVersion] == 2 && image[readVersion] == 2) {
+    image[writeVersion] = image[readVersion] = 1;
+  }
+  if (image.empty()) return database;
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+  if (!bytes) throw Error(name + ": out of memory", false);
+  std::copy(image.begin(), image.end(), bytes);
+  if (sqlite3_deserialize(database.connection_.get(), "main", bytes, image.size(), image.size(),
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK) {
+    database.fail();
+  }
+  return database;
 }
 
 std::vector<Database::Row> Database::run(const std::string& sql, const std::string& key,

@@ -22,6 +22,8 @@ public:
 
   /// Opens the file, making it if it is missing.
   explicit Database(const std::string& path);
+  /// A database in memory made from the contents of a file, which is left alone. `name` is for errors.
+  static Database fromImage(std::string image, const std::string& name);
 
   /// Runs one statement, with `key` bound to ?1 as text and `bytes` to ?2 where it has them.
   std::vector<Row> run(const std::string& sql, const std::string& key = {}, const std::string& bytes = {});

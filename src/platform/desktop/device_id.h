@@ -1,13 +1,12 @@
-// The identifier by which the game server knows a user on a machine.
+// The identifier by which the game server knows a user's device.
 #pragma once
 
 #include <string>
 
 namespace kolvash {
 
-/// 32 hexadecimal digits. It is worked out anew at each start, so it outlives the data folder.
-std::string desktopDeviceId();
-/// A one-way hash that is this game's own: it tells nothing of the machine's id.
-std::string deviceIdFor(const std::string& machineId, unsigned user);
+/// 32 random hexadecimal digits, made at the first call and kept in `folder` for its owner alone. So it
+/// outlives the data folder, and no other user of the machine can work it out.
+std::string deviceIdIn(const std::string& folder);
 
 }  // namespace kolvash

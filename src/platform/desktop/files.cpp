@@ -45,6 +45,13 @@ std::string cacheDir(const std::string& dataDir) {
   return home && *home ? std::string(home) + "/.cache/kolvash" : dataDir + "/cache";
 }
 
+std::string configDir(const std::string& dataDir) {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  if (configHome && *configHome == '/') return std::string(configHome) + "/kolvash";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::string(home) + "/.config/kolvash" : dataDir;
+}
+
 std::string bundledAssetDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }

@@ -11,6 +11,8 @@ namespace kolvash {
 std::string defaultDataDir();
 /// `$XDG_CACHE_HOME/kolvash`, by default under `~/.cache`; without a home folder, inside `dataDir`.
 std::string cacheDir(const std::string& dataDir);
+/// `$XDG_CONFIG_HOME/kolvash`, by default under `~/.config`; without a home folder, `dataDir`.
+std::string configDir(const std::string& dataDir);
 /// The baked assets beside the running program.
 std::string bundledAssetDir();
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include "platform/numbers.h"
 
@@ -38,47 +40,96 @@ bool endsInsideAPage(const std::string& path) {
   return fs::file_size(path) % pageSize != 0 && !fs::exists(path + "-wal");
 }
 
+bool isWhole(Database& database) {
+  return database.run("PRAGMA integrity_check") == std::vector<Database::Row>{{"ok"}};
+}
+
+std::optional<std::string> sealedMark(Database& database) {
+  const auto mark = database.run("SELECT value FROM mark");
+  if (mark.size() != 1) return std::nullopt;
+  return mark[0][0];
+}
+
+std::optional<std::string> readSecret(const std::string& path) {
+  auto secret = readFile(path);
+  return secret && Seal::isSecret(*secret) ? secret : std::nullopt;
+}
+
+/// The first name beside `path` that no file has, nor its journal.
+std::string freeAsideName(const std::string& path) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
+    aside = fmt::format("{}.unreadable-{}", path, number);
+  }
+  return aside;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::string& folder)
     : lock_(folder),
       path_(fs::absolute(folder) / "saves.db"),
       goodCopyPath_(path_ + ".good"),
-      seal_(loadSecret(folder + "/secret")) {
+      secretPath_(folder + "/secret"),
+      secretCopyPath_(secretPath_ + ".good"),
+      seal_(loadSecret()) {
   if (!load()) {
     setAside(path_);
-    if (!loadGoodCopy()) create();
+    if (loadGoodCopy()) {
+      worsen(SaveRepair::FromGoodCopy);
+    } else {
+      create();
+      if (setAnythingAside_) worsen(SaveRepair::AllLost);
+    }
   }
   // A commit then outlives the process without waiting for the disk; a power cut can lose the last
   // few, but never part of one.
   database_->run("PRAGMA journal_mode = WAL");
   database_->run("PRAGMA synchronous = NORMAL");
+  // Copies are taken only of saves that opened whole, so that damage never reaches them.
+  if (repair == SaveRepair::None) keepCopies();
+}
+
+/// A secret that is missing or cut short gives way to its copy, or else to a new one.
+std::string SaveFile::loadSecret() {
+  const auto copy = readSecret(secretCopyPath_);
+  if (const auto secret = readSecret(secretPath_)) {
+    if (copy != secret) otherSecret_ = copy;
+    return *secret;
+  }
+  setAside(secretPath_);
+  if (copy) {
+    notices_.emplace_back("the secret of the saves is taken from its copy");
+    worsen(SaveRepair::FromGoodCopy);
+  }
+  std::string secret = copy ? *copy : Seal::newSecret();
+  writePrivateFile(secretPath_, secret);
+  return secret;
+}
+
+void SaveFile::keepCopies() {
   try {
     writePrivateFile(goodCopyPath_, database_->image());
+    if (readFile(secretCopyPath_) != readFile(secretPath_)) {
+      writePrivateFile(secretCopyPath_, *readFile(secretPath_));
+    }
   } catch (const std::runtime_error& error) {
     notices_.emplace_back(error.what());
   }
 }
 
-std::string SaveFile::loadSecret(const std::string& path) {
-  if (const auto secret = readFile(path); secret && Seal::isSecret(*secret)) return *secret;
-  setAside(path);
-  std::string secret = Seal::newSecret();
-  writePrivateFile(path, secret);
-  return secret;
-}
-
-/// False when the file is missing or damaged. Any other trouble throws, and leaves the file where it is.
+/// False when the file is missing or damaged as a whole. Any other trouble throws, and leaves the file
+/// where it is.
 bool SaveFile::load() {
   if (!fs::exists(path_) || endsInsideAPage(path_)) return false;
   try {
     database_.emplace(path_);
-    const auto mark = database_->run("SELECT value FROM mark");
-    if (mark.size() == 1 && seal_.open(markKey, mark[0][0]) &&
-        database_->run("PRAGMA integrity_check") == std::vector<Database::Row>{{"ok"}}) {
-      Store sealedValues = read("progress", &seal_);
-      plain = read("plain", nullptr);
-      progress = std::move(sealedValues);
+    if (opensMark(*database_) && isWhole(*database_)) {
+      Table tables[] = {{"progress", &seal_}, {"plain", nullptr}};
+      for (Table& table : tables) read(*database_, table);
+      if (!tables[0].damaged.empty() || !tables[1].damaged.empty()) mend(tables);
+      progress = Store(std::move(tables[0].values));
+      plain = Store(std::move(tables[1].values));
       return true;
     }
   } catch (const Database::Error& error) {
@@ -86,6 +137,112 @@ bool SaveFile::load() {
   }
   database_.reset();
   return false;
+}
+
+/// When only the copy of the secret opens the saves, the secret was damaged and its copy takes its place.
+bool SaveFile::opensMark(Database& database) {
+  const auto mark = sealedMark(database);
+  if (!mark) return false;
+  if (seal_.open(markKey, *mark)) return true;
+  if (!otherSecret_ || !Seal(*otherSecret_).open(markKey, *mark)) return false;
+  setAside(secretPath_);
+  writePrivateFile(secretPath_, *otherSecret_);
+  seal_ = Seal(*std::exchange(otherSecret_, std::nullopt));
+  notices_.emplace_back("the secret of the saves was damaged and is replaced by its copy");
+  worsen(SaveRepair::FromGoodCopy);
+  return true;
+}
+
+void SaveFile::read(Database& database, Table& table) {
+  for (Database::Row& row : database.run(fmt::format("SELECT key, value FROM {}", table.name))) {
+    const auto bytes = table.seal ? table.seal->open(row[0], row[1]) : std::optional(row[1]);
+    if (auto value = bytes ? decode(*bytes) : std::nullopt) {
+      table.values.emplace(row[0], std::move(*value));
+    } else {
+      table.damaged.push_back(std::move(row));
+    }
+  }
+}
+
+/// Takes what the damaged rows held from the last good copy, which stays as it is, and writes it over
+/// them. The file as it was found is kept beside.
+void SaveFile::mend(std::span<Table> tables) {
+  const std::string aside = freeAsideName(path_);
+  try {
+    writePrivateFile(aside, database_->image());
+    notices_.push_back(fmt::format("{} holds values that can't be read, and is kept as {}", path_, aside));
+  } catch (const std::runtime_error& error) {
+    notices_.emplace_back(error.what());
+  }
+  std::optional<Database> copy = openGoodCopy();
+  if (!copy) notices_.emplace_back("there is no readable last good copy of the saves");
+
+  std::size_t damaged = 0, recovered = 0;
+  for (Table& table : tables) {
+    Table known{table.name, table.seal};
+    if (copy) read(*copy, known);
+    for (const Database::Row& row : table.damaged) {
+      auto found = recover(row, table, known.values);
+      if (found && table.values.insert(*found).second) table.recovered.push_back(found->first);
+    }
+    damaged += table.damaged.size();
+    recovered += table.recovered.size();
+  }
+  notices_.push_back(fmt::format(
+      "{} of {} damaged values are taken from the last good copy, the rest are lost", recovered, damaged));
+  worsen(recovered < damaged ? SaveRepair::PartlyLost : SaveRepair::FromGoodCopy);
+
+  try {
+    database_->run("BEGIN IMMEDIATE");
+    for (const Table& table : tables) {
+      // A damaged name may be that of a sound row, which is written again with the rest.
+      std::set<std::string> keys(table.recovered.begin(), table.recovered.end());
+      for (const Database::Row& row : table.damaged) keys.insert(row[0]);
+      for (const std::string& key : keys) {
+        database_->run(fmt::format("DELETE FROM {} WHERE key = ?1", table.name), key);
+        const auto entry = table.values.find(key);
+        if (entry == table.values.end()) continue;
+        const std::string bytes = encode(entry->second);
+        database_->run(fmt::format("REPLACE INTO {} VALUES (?1, ?2)", table.name), key,
+                       table.seal ? table.seal->close(key, bytes) : bytes);
+      }
+    }
+    database_->run("COMMIT");
+  } catch (const Database::Error& error) {
+    database_->rollBack();
+    notices_.push_back(fmt::format(
+        "the mended values can't be written, so the next start mends them again: {}", error.what()));
+  }
+}
+
+std::optional<std::pair<std::string, Store::Value>> SaveFile::recover(const Database::Row& row,
+                                                                      const Table& table,
+                                                                      const Store::Values& known) {
+  // A name that a sound row has too must itself be damaged.
+  if (const auto entry = known.find(row[0]); entry != known.end() && !table.values.contains(row[0])) {
+    return *entry;
+  }
+  // A damaged name leaves the value sealed under the true one, which the copy knows.
+  if (!table.seal) return std::nullopt;
+  for (const auto& [name, value] : known) {
+    if (table.values.contains(name)) continue;
+    const auto bytes = table.seal->open(name, row[1]);
+    if (auto opened = bytes ? decode(*bytes) : std::nullopt) return std::pair(name, std::move(*opened));
+  }
+  return std::nullopt;
+}
+
+/// The last good copy, read in memory; nothing when it is missing or not whole.
+std::optional<Database> SaveFile::openGoodCopy() {
+  try {
+    if (auto image = readFile(goodCopyPath_)) {
+      Database copy = Database::fromImage(std::move(*image), goodCopyPath_);
+      const auto mark = sealedMark(copy);
+      if (mark && seal_.open(markKey, *mark) && isWhole(copy)) return copy;
+    }
+  } catch (const std::runtime_error&) {
+  }
+  return std::nullopt;
 }
 
 bool SaveFile::loadGoodCopy() {
@@ -115,23 +272,14 @@ void SaveFile::create() {
 
 /// Moves a file out of the way under a new name, and its journal with it, which must not meet another file.
 void SaveFile::setAside(const std::string& path) {
-  std::string aside;
-  for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(aside + "-wal"); ++number) {
-    aside = fmt::format("{}.unreadable-{}", path, number);
+  const std::string aside = freeAsideName(path);
+  if (fs::exists(path)) {
+    notices_.push_back(fmt::format("{} can't be read and is kept as {}", path, aside));
+    setAnythingAside_ = true;
   }
-  if (fs::exists(path)) notices_.push_back(fmt::format("{} can't be read and is kept as {}", path, aside));
   for (const char* suffix : {"-wal", "-shm", ""}) {
     if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
   }
-}
-
-Store SaveFile::read(const std::string& table, const Seal* seal) {
-  Store::Values values;
-  for (const Database::Row& row : database_->run("SELECT key, value FROM " + table)) {
-    const std::string bytes = seal ? seal->open(row[0], row[1]).value_or("") : row[1];
-    if (auto value = decode(bytes)) values.emplace(row[0], std::move(*value));
-  }
-  return Store(std::move(values));
 }
 
 void SaveFile::write(const std::string& table, const Store& store, const Seal* seal) {

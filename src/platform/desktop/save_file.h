@@ -1,7 +1,8 @@
-// The saves of one data folder: an SQLite file with sealed progress, its secret and its last good copy.
+// The saves of one data folder: an SQLite file with sealed progress, its secret and their last good copies.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,44 @@ public:
   const std::vector<std::string>& notices() const { return notices_; }
 
 private:
-  std::string loadSecret(const std::string& path);
+  /// One table as it was read.
+  struct Table {
+    const char* name;
+    const Seal* seal;
+    Store::Values values = {};
+    /// Rows, as key and bytes, whose seal did not open or whose value made no sense.
+    std::vector<Database::Row> damaged = {};
+    /// Keys whose values came back in place of damaged rows.
+    std::vector<std::string> recovered = {};
+  };
+
+  static void read(Database& database, Table& table);
+  /// What a damaged row held, by what the last good copy `known` holds.
+  static std::optional<std::pair<std::string, Store::Value>> recover(const Database::Row& row,
+                                                                     const Table& table,
+                                                                     const Store::Values& known);
+
+  std::string loadSecret();
   bool load();
+  bool opensMark(Database& database);
+  void mend(std::span<Table> tables);
+  std::optional<Database> openGoodCopy();
   bool loadGoodCopy();
   void create();
+  void keepCopies();
   void setAside(const std::string& path);
-  Store read(const std::string& table, const Seal* seal);
+  void worsen(SaveRepair to) { repair = std::max(repair, to); }
   void write(const std::string& table, const Store& store, const Seal* seal);
 
   FolderLock lock_;
   std::string path_;
   std::string goodCopyPath_;
+  std::string secretPath_;
+  std::string secretCopyPath_;
   std::vector<std::string> notices_;
+  /// The copy of the secret, when it differs from the secret.
+  std::optional<std::string> otherSecret_;
+  bool setAnythingAside_ = false;
   Seal seal_;
   std::optional<Database> database_;
 };

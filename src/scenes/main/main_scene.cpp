@@ -9,6 +9,7 @@
 #include "scenes/shared/title.h"
 #include "shell/level_controller.h"
 #include "shell/main_audio.h"
+#include "shell/save_notice.h"
 
 namespace kolvash {
 namespace {
@@ -169,6 +170,7 @@ void buildMainScene(Object& root) {
   addExit(scene);
   addFeatures(scene);
   buildMapHelp(scene);
+  root.add<SaveNotice>().uiController = scene.ui;
 }
 
 }  // namespace kolvash
