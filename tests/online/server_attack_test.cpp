@@ -17,7 +17,8 @@ protected:
   std::pair<WebRequest, Clock::duration> askAsTheGame(const char* path, const FormFields& fields) {
     const auto network = openHttps({address.server, address.caFile});
     const auto started = Clock::now();
-    const auto request = network->post(address.server + path, fields);
+    const auto request =
+        fields.empty() ? network->get(address.server + path) : network->post(address.server + path, fields);
     while (!request->done && Clock::now() - started < 15s) {
       network->poll();
       std::this_thread::sleep_for(1ms);
@@ -86,6 +87,82 @@ TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
         postForm(address.server, address.caFile, paths::checkAccount, {{deviceField, "A"}}, from);
     EXPECT_EQ(reply.body, "0") << from;
   }
+}
+
+TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
+  const std::string phone = "09121234567";
+  const auto post = [&](const char* path, const FormFields& fields) {
+    return postForm(address.server, address.caFile, path, fields).body;
+  };
+  ASSERT_EQ(post(paths::updateInfo, {{"phone", phone}, {"pass", "right"}, {deviceField, "owner"}}), "1");
+  ASSERT_EQ(
+      post(paths::setData, {{"phone", phone}, {"pass", "right"}, {deviceField, "owner"}, {"gameData", "[]"}}),
+      "1");
+
+  // 200 guesses over 20 s from 8 threads; every tenth is the right one.
+  constexpr int guesses = 200;
+  const auto started = Clock::now();
+  std::atomic<int> next = 0, answered = 0, found = 0;
+  std::vector<std::thread> guessers;
+  for (int thread = 0; thread < 8; ++thread) {
+    guessers.emplace_back([&] {
+      for (int guess = next++; guess < guesses && Clock::now() - started < 25s; guess = next++) {
+        std::this_thread::sleep_until(started + guess * 100ms);
+        const std::string password = guess % 10 == 9 ? "right" : "guess" + std::to_string(guess);
+        const std::string reply = post(paths::loadDataRetrive, {{"phone", phone}, {"pass", password}});
+        if (!reply.empty()) ++answered;
+        if (reply == "[]") ++found;
+      }
+    });
+  }
+  Clock::duration slowest{};
+  for (int asked = 0; asked < 60 && Clock::now() - started < 20s; ++asked) {
+    for (const auto& [path, fields] : {std::pair<const char*, FormFields>{paths::time, {}},
+                                       {paths::checkAccount, {{deviceField, "owner"}}}}) {
+      const auto [reply, took] = askAsTheGame(path, fields);
+      EXPECT_NE(reply.text, "") << path;
+      slowest = std::max(slowest, took);
+    }
+    std::this_thread::sleep_for(250ms);
+  }
+  for (auto& guesser : guessers) guesser.join();
+  const auto ended = Clock::now();
+  EXPECT_EQ(answered, guesses);
+  EXPECT_EQ(found, 0);
+  EXPECT_LT(slowest, 500ms);
+
+  std::this_thread::sleep_until(ended + 60s);
+  EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", phone}, {"pass", "right"}}), "[]");
+}
+
+// Each try comes from an address of its own and names a number of its own, so no pacing comes between.
+TEST_F(StandInUnderAttack, AnUnknownNumberTakesAsLongAsAKnownOne) {
+  constexpr int tries = 8;
+  const auto number = [](const char* kind, int index) {
+    return std::string("0912") + kind + std::to_string(index);
+  };
+  for (int index = 0; index < tries; ++index) {
+    ASSERT_EQ(postForm(address.server, address.caFile, paths::updateInfo,
+                       {{"phone", number("111", index)}, {"pass", "right"}, {deviceField, "A"}})
+                  .body,
+              "1");
+  }
+  const auto median = [&](const char* kind, int from) {
+    std::vector<Clock::duration> took;
+    for (int index = 0; index < tries; ++index) {
+      const auto started = Clock::now();
+      EXPECT_EQ(postForm(address.server, address.caFile, paths::loadDataRetrive,
+                         {{"phone", number(kind, index)}, {"pass", "wrong"}},
+                         "127.0." + std::to_string(from) + "." + std::to_string(index + 1))
+                    .body,
+                "4");
+      took.push_back(Clock::now() - started);
+    }
+    std::sort(took.begin(), took.end());
+    return std::chrono::duration<double>(took[tries / 2]).count();
+  };
+  const double known = median("111", 1), unknown = median("999", 2);
+  EXPECT_NEAR(unknown / known, 1, 0.3) << "known " << known << " s, unknown " << unknown << " s";
 }
 
 }  // namespace
