@@ -99,10 +99,12 @@ std::uintmax_t bytesIn(const std::string& folder) {
 TEST_F(StandInServer, HugeCommentsLeaveItUpAndItsFolderWithinBounds) {
   const DriverOptions address = server.device("A");
   const std::string huge(200 * 1024, 'x');
+  int refused = 0;
   for (int comment = 0; comment < 300; ++comment) {
-    EXPECT_EQ(postForm(address.server, address.caFile, paths::insertComment, {{"comment", huge}}).status,
-              413);
+    refused +=
+        postForm(address.server, address.caFile, paths::insertComment, {{"comment", huge}}).status == 413;
   }
+  EXPECT_EQ(refused, 300);
   EXPECT_EQ(postForm(address.server, address.caFile, paths::checkAccount, {{deviceField, "A"}}).body, "0");
   EXPECT_LT(bytesIn(server.folder.path()), server::GameServer::folderBytes);
 }
