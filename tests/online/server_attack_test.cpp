@@ -89,6 +89,20 @@ TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
   }
 }
 
+TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
+  std::vector<std::unique_ptr<LoopbackClient>> held;
+  const std::size_t addresses = server::Listener::threads / server::Listener::connectionsPerAddress + 2;
+  for (std::size_t address = 0; address < addresses; ++address) {
+    for (long i = 0; i < server::Listener::connectionsPerAddress; ++i) {
+      held.push_back(connect("127.0.1." + std::to_string(address + 1)));
+    }
+  }
+  std::this_thread::sleep_for(200ms);
+  const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
+  EXPECT_EQ(reply.text, "0");
+  EXPECT_LT(took, 1s);
+}
+
 TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
   const std::string phone = "09121234567";
   const auto post = [&](const char* path, const FormFields& fields) {
