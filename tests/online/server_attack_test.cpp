@@ -1,4 +1,7 @@
 // The stand-in against hostile programs on the same machine. These take real time, so each runs on its own.
+#include <fmt/core.h>
+
+#include <map>
 #include <thread>
 
 #include "online/loopback_client.h"
@@ -149,33 +152,36 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
   EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", phone}, {"pass", "right"}}), "[]");
 }
 
-// Each try comes from an address of its own and names a number of its own, so no pacing comes between.
+// Each try comes from an address of its own and names a number of its own, so no pacing comes between, and
+// the two kinds take turns, so that a busy machine slows both alike.
 TEST_F(StandInUnderAttack, AnUnknownNumberTakesAsLongAsAKnownOne) {
-  constexpr int tries = 8;
+  constexpr int tries = 9;
   const auto number = [](const char* kind, int index) {
     return std::string("0912") + kind + std::to_string(index);
   };
   for (int index = 0; index < tries; ++index) {
     ASSERT_EQ(postForm(address.server, address.caFile, paths::updateInfo,
-                       {{"phone", number("111", index)}, {"pass", "right"}, {deviceField, "A"}})
+                       {{"phone", number("111", index)}, {"pass", "right"}, {deviceField, number("", index)}})
                   .body,
               "1");
   }
-  const auto median = [&](const char* kind, int from) {
-    std::vector<Clock::duration> took;
-    for (int index = 0; index < tries; ++index) {
+  std::map<std::string, std::vector<double>> took;
+  for (int index = 0; index < tries; ++index) {
+    for (const char* kind : {"111", "999"}) {
       const auto started = Clock::now();
       EXPECT_EQ(postForm(address.server, address.caFile, paths::loadDataRetrive,
                          {{"phone", number(kind, index)}, {"pass", "wrong"}},
-                         "127.0." + std::to_string(from) + "." + std::to_string(index + 1))
+                         fmt::format("127.0.{}.{}", kind[0] - '0', index + 1))
                     .body,
                 "4");
-      took.push_back(Clock::now() - started);
+      took[kind].push_back(std::chrono::duration<double>(Clock::now() - started).count());
     }
-    std::sort(took.begin(), took.end());
-    return std::chrono::duration<double>(took[tries / 2]).count();
+  }
+  const auto median = [&](std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[tries / 2];
   };
-  const double known = median("111", 1), unknown = median("999", 2);
+  const double known = median(took["111"]), unknown = median(took["999"]);
   EXPECT_NEAR(unknown / known, 1, 0.3) << "known " << known << " s, unknown " << unknown << " s";
 }
 
