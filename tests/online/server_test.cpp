@@ -148,6 +148,14 @@ TEST_F(StandInServer, CommentsAndRecordsKeepToTheirQuotas) {
   EXPECT_EQ(registration(GameServer::accountsPerDevice), "3");
 }
 
+TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {
+  TemporaryFolder folder;
+  Database(folder.file("server.db"))
+      .run("CREATE TABLE comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL)");
+  server::GameServer game(folder.path(), folder.file("offers.json"));
+  EXPECT_EQ(game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).text, "1");
+}
+
 TEST_F(StandInServer, TakesLongFormsIntactAndRefusesHugeOrUnknownRequests) {
   const DriverOptions address = server.device("A");
   const auto network = openHttps({address.server, address.caFile});
