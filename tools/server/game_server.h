@@ -73,10 +73,6 @@ private:
   std::counting_semaphore<> hashing_{4};
 };
 
-}  // namespace kolvash::server
-
-namespace kolvash::server {
-
 template <class Work>
 auto GameServer::stored(Work work) {
   const std::lock_guard lock(mutex_);

@@ -73,9 +73,11 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
       body.append(bytes, count);
       return body.size() <= maxRequestBytes;
     });
-    if (whole)
-      return respond(handler_, {true, request.target, parseForm(body), request.remote_addr}, response);
-    response.status = 413;
+    if (!whole) {
+      response.status = 413;
+      return;
+    }
+    respond(handler_, {true, request.target, parseForm(body), request.remote_addr}, response);
   });
 
   port_ = port == 0 ? server_->bind_to_any_port(loopback) : server_->bind_to_port(loopback, port) ? port : -1;
