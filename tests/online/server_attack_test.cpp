@@ -106,6 +106,28 @@ TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
   EXPECT_LT(took, 1s);
 }
 
+TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {
+  std::vector<std::thread> registering;
+  std::atomic<int> registered = 0;
+  for (int number = 0; number < 24; ++number) {
+    registering.emplace_back([&, number] {
+      const std::string phone = fmt::format("0912555{:04}", number);
+      registered += postForm(address.server, address.caFile, paths::updateInfo,
+                             {{"phone", phone}, {"pass", "pass"}, {deviceField, phone}},
+                             fmt::format("127.0.2.{}", number + 1))
+                        .body == "1";
+    });
+  }
+  std::this_thread::sleep_for(50ms);
+  for (int asked = 0; asked < 5; ++asked) {
+    const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
+    EXPECT_EQ(reply.text, "0");
+    EXPECT_LT(took, 250ms) << asked;
+  }
+  for (auto& thread : registering) thread.join();
+  EXPECT_EQ(registered, 24);
+}
+
 TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
   const std::string phone = "09121234567";
   const auto post = [&](const char* path, const FormFields& fields) {
