@@ -26,9 +26,12 @@ private:
 
 StandIn::StandIn(server::Listener::Handler instead)
     : listener_(certificate_, 0, [this, instead](const server::Request& request) {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         received_.push_back(request);
-        return instead ? instead(request) : game.answer(request);
+        if (instead) return instead(request);
+        // The real server takes several requests at once.
+        lock.unlock();
+        return game.answer(request);
       }) {
   offer(1, false);
 }

@@ -1,5 +1,11 @@
 #include <thread>
 
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "online/invited_script.h"
+#include "online/loopback_client.h"
 #include "online/online_support.h"
 #include "platform/desktop/https.h"
 
@@ -49,6 +55,105 @@ TEST_F(StandInServer, ADeviceEntersOneFriendsCodeAndNeverItsOwn) {
   EXPECT_EQ(enter("B", "1234567890"), "3");
   EXPECT_EQ(enter("B", code), "1");
   EXPECT_EQ(enter("B", code), "2");
+}
+
+TEST_F(StandInServer, ACodeTakesAsManyFriendsAsTheRewardTableHasRows) {
+  static_assert(server::GameServer::friendsPerCode == InvitedScript::lastTier + 1);
+  const DriverOptions address = server.device("A");
+  const auto post = [&](const char* path, const FormFields& fields) {
+    return postForm(address.server, address.caFile, path, fields).body;
+  };
+  const std::string code = post(paths::getInvitedCodeNew, {{"uniqcode", "inviter"}});
+  int accepted = 0;
+  for (int device = 0; device < 50; ++device) {
+    accepted += post(paths::setInvitedCode,
+                     {{"uniqcode", "made-up " + std::to_string(device)}, {"invitedCode", code}}) == "1";
+  }
+  EXPECT_EQ(accepted, server::GameServer::friendsPerCode);
+
+  const auto status = [&] { return post(paths::getCountInvitedStatus, {{"inviteCode", code}}); };
+  const auto counts = [](int received, int due) {
+    return fmt::format(
+        R"({{"countRewardReceived":[{{"count1":"{}"}}],"countRewardNotReceived":[{{"count1":"{}"}}]}})",
+        received, due);
+  };
+  EXPECT_EQ(status(), counts(0, 6));
+  // Only what was due is marked, and the answer says how much that was.
+  const auto collected = [&](int count) {
+    return post(paths::changeInvitedStatus, {{"inviteCode", code}, {"count", std::to_string(count)}});
+  };
+  EXPECT_EQ(collected(2), "2");
+  EXPECT_EQ(collected(50), "4");
+  EXPECT_EQ(collected(1), "0");
+  EXPECT_EQ(status(), counts(6, 0));
+}
+
+std::uintmax_t bytesIn(const std::string& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (file.is_regular_file()) bytes += file.file_size();
+  }
+  return bytes;
+}
+
+TEST_F(StandInServer, HugeCommentsLeaveItUpAndItsFolderWithinBounds) {
+  const DriverOptions address = server.device("A");
+  const std::string huge(200 * 1024, 'x');
+  int refused = 0;
+  for (int comment = 0; comment < 300; ++comment) {
+    refused +=
+        postForm(address.server, address.caFile, paths::insertComment, {{"comment", huge}}).status == 413;
+  }
+  EXPECT_EQ(refused, 300);
+  EXPECT_EQ(postForm(address.server, address.caFile, paths::checkAccount, {{deviceField, "A"}}).body, "0");
+  EXPECT_LT(bytesIn(server.folder.path()), server::GameServer::folderBytes);
+}
+
+TEST_F(StandInServer, CommentsAndRecordsKeepToTheirQuotas) {
+  using server::GameServer;
+  const auto comment = [&](const std::string& from, std::size_t bytes) {
+    return server.game.answer({true, paths::insertComment, {{"comment", std::string(bytes, 'c')}}, from})
+        .status;
+  };
+  EXPECT_EQ(comment("10.0.0.1", GameServer::commentBytes + 1), 413);
+  for (int sent = 0; sent < GameServer::commentsPerAddressAndDay; ++sent) {
+    ASSERT_EQ(comment("10.0.0.1", GameServer::commentBytes), 200);
+  }
+  EXPECT_EQ(comment("10.0.0.1", 10), 429);
+  int accepted = GameServer::commentsPerAddressAndDay;
+  for (int from = 2;
+       from < 100 && comment("10.0.0." + std::to_string(from), GameServer::commentBytes) == 200;) {
+    if (++accepted % GameServer::commentsPerAddressAndDay == 0) ++from;
+  }
+  EXPECT_EQ(accepted, GameServer::commentBytesInAll / GameServer::commentBytes);
+
+  const auto save = [&](const std::string& device, std::size_t bytes) {
+    return ask(paths::setData, {{deviceField, device}, {"gameData", std::string(bytes, 's')}});
+  };
+  EXPECT_EQ(save("big", GameServer::recordBytes + 1), "2");
+  int saved = 0;
+  while (saved < 1000 && save("made-up " + std::to_string(saved), GameServer::recordBytes) == "1") ++saved;
+  EXPECT_LE(saved, GameServer::databaseBytes / GameServer::recordBytes);
+  EXPECT_GT(saved, GameServer::databaseBytes / GameServer::recordBytes / 2);
+  // A device that has its room keeps it.
+  EXPECT_EQ(save("made-up 0", GameServer::recordBytes), "1");
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "someone"}}), "0");
+  EXPECT_LT(bytesIn(server.folder.path()), GameServer::folderBytes);
+
+  const auto registration = [&](int number) {
+    return ask(paths::updateInfo,
+               {{"phone", "0912000000" + std::to_string(number)}, {"pass", "pass"}, {deviceField, "A"}});
+  };
+  for (int number = 0; number < GameServer::accountsPerDevice; ++number) EXPECT_EQ(registration(number), "1");
+  EXPECT_EQ(registration(GameServer::accountsPerDevice), "3");
+}
+
+TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {
+  TemporaryFolder folder;
+  Database(folder.file("server.db"))
+      .run("CREATE TABLE comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL)");
+  server::GameServer game(folder.path(), folder.file("offers.json"));
+  EXPECT_EQ(game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).text, "1");
 }
 
 TEST_F(StandInServer, TakesLongFormsIntactAndRefusesHugeOrUnknownRequests) {

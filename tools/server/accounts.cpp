@@ -4,9 +4,19 @@
 
 #include "online/server_paths.h"
 #include "server/game_server.h"
+#include "server/refusal.h"
 
 namespace kolvash::server {
 namespace {
+
+class Hashing {
+public:
+  explicit Hashing(std::counting_semaphore<>& turns) : turns_(turns) { turns_.acquire(); }
+  ~Hashing() { turns_.release(); }
+
+private:
+  std::counting_semaphore<>& turns_;
+};
 
 std::string argon2Hash(const std::string& password) {
   char hash[crypto_pwhash_STRBYTES];
@@ -17,13 +27,42 @@ std::string argon2Hash(const std::string& password) {
   return hash;
 }
 
+/// What an unknown number's password is checked against, so that it takes as long as a known one's.
+const std::string& madeUpHash() {
+  static const std::string hash = [] {
+    char password[32];
+    randombytes_buf(password, sizeof password);
+    return argon2Hash(std::string(password, sizeof password));
+  }();
+  return hash;
+}
+
 }  // namespace
 
+std::optional<std::string> GameServer::passwordHashOf(const std::string& phone) {
+  return stored([&]() -> std::optional<std::string> {
+    const auto rows = database_.query("SELECT password_hash FROM accounts WHERE phone = ?", {phone});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0];
+  });
+}
+
+// An account's hash never changes once it is made, so the check needs no lock and the transaction that
+// follows it needs no second look.
 bool GameServer::passwordMatches(const Request& request) {
-  const auto rows =
-      database_.query("SELECT password_hash FROM accounts WHERE phone = ?", {request.field("phone")});
+  const std::string phone = request.field("phone");
+  if (!pacing_.mayCheck(phone, request.peer)) {
+    logRefusal("turned away a password for {} from {}: too many failures", shown(phone), request.peer);
+    return false;
+  }
+  const auto hash = passwordHashOf(phone);
   const std::string password = request.field("pass");
-  return !rows.empty() && crypto_pwhash_str_verify(rows[0][0].c_str(), password.data(), password.size()) == 0;
+  const Hashing turn(hashing_);
+  const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
+                                                password.size()) == 0 &&
+                       hash;
+  if (matches) pacing_.succeeded(phone, request.peer);
+  return matches;
 }
 
 std::string GameServer::checkAccount(const Request& request) {
@@ -37,12 +76,32 @@ std::string GameServer::setData(const Request& request) {
   const std::string phone = request.field("phone");
   const std::string gameData = request.field("gameData");
   if (device.empty() || gameData.empty()) return "2";
-  if (!phone.empty() || !request.field("pass").empty()) {
-    if (!passwordMatches(request)) return "2";
-    database_.query("UPDATE accounts SET game_data = ? WHERE phone = ?", {gameData, phone});
+  if (gameData.size() > recordBytes) {
+    logRefusal("turned away a record of {} bytes for {}", gameData.size(), shown(device));
+    return "2";
   }
-  database_.query("REPLACE INTO devices VALUES (?, ?)", {device, gameData});
-  return "1";
+  const bool toAccount = !phone.empty() || !request.field("pass").empty();
+  if (toAccount && !passwordMatches(request)) return "2";
+  return stored([&] {
+    const auto growth = [&](const char* sql, const std::string& key) {
+      const auto rows = database_.query(sql, {key});
+      const std::size_t before = rows.empty() ? 0 : std::stoul(rows[0][0]);
+      return gameData.size() - std::min(before, gameData.size());
+    };
+    std::size_t grows =
+        growth("SELECT length(CAST(game_data AS BLOB)) FROM devices WHERE device = ?", device);
+    if (toAccount) {
+      grows +=
+          growth("SELECT coalesce(length(CAST(game_data AS BLOB)), 0) FROM accounts WHERE phone = ?", phone);
+    }
+    if (!roomFor(grows)) {
+      logRefusal("turned away a record for {}: the records have filled their room", shown(device));
+      return "2";
+    }
+    if (toAccount) database_.query("UPDATE accounts SET game_data = ? WHERE phone = ?", {gameData, phone});
+    database_.query("REPLACE INTO devices VALUES (?, ?)", {device, gameData});
+    return "1";
+  });
 }
 
 std::string GameServer::updateInfo(const Request& request) {
@@ -50,28 +109,57 @@ std::string GameServer::updateInfo(const Request& request) {
   const std::string phone = request.field("phone");
   if (device.empty() || phone.empty() || request.field("pass").empty()) return "3";
 
-  const auto known = database_.query("SELECT device, recovered FROM accounts WHERE phone = ?", {phone});
-  if (known.empty()) {
-    database_.query(
-        "INSERT INTO accounts (phone, password_hash, device, gender, age, province) VALUES (?, ?, ?, ?, ?, "
-        "?)",
-        {phone, argon2Hash(request.field("pass")), device, request.field("gender"), request.field("age"),
-         request.field("province")});
-    return "1";
+  const auto known = [&] {
+    return stored(
+        [&] { return database_.query("SELECT device, recovered FROM accounts WHERE phone = ?", {phone}); });
+  };
+  auto account = known();
+  if (account.empty()) {
+    const std::string hash = [&] {
+      const Hashing turn(hashing_);
+      return argon2Hash(request.field("pass"));
+    }();
+    const bool made = stored([&] {
+      if (std::stoi(database_.query("SELECT count(*) FROM accounts WHERE device = ?", {device})[0][0]) >=
+          accountsPerDevice) {
+        logRefusal("turned away a new number for {}: it has registered {}", shown(device), accountsPerDevice);
+        throw OverQuota{{"3"}};
+      }
+      return !database_
+                  .query(
+                      "INSERT OR IGNORE INTO accounts (phone, password_hash, device, gender, age, province)"
+                      " VALUES (?, ?, ?, ?, ?, ?) RETURNING phone",
+                      {phone, hash, device, request.field("gender"), request.field("age"),
+                       request.field("province")})
+                  .empty();
+    });
+    if (made) return "1";
+    // Another registration of the same number came first.
+    account = known();
   }
   // A save follows every accepted registration. So that a new game can't replace the account's progress,
   // another device may take the account over only after a recovery.
-  const bool mayTakeOver = known[0][0] == device || known[0][1] == "1";
+  const bool mayTakeOver = account[0][0] == device || account[0][1] == "1";
   if (!mayTakeOver || !passwordMatches(request)) return "4";
-  database_.query("UPDATE accounts SET device = ?, recovered = 0 WHERE phone = ?", {device, phone});
-  return "0";
+  const bool taken = stored([&] {
+    return !database_
+                .query(
+                    "UPDATE accounts SET device = ?1, recovered = 0 WHERE phone = ?2 AND (device = ?1 OR "
+                    "recovered = 1)"
+                    " RETURNING phone",
+                    {device, phone})
+                .empty();
+  });
+  return taken ? "0" : "4";
 }
 
 std::string GameServer::loadDataRetrive(const Request& request) {
   if (!passwordMatches(request)) return "4";
-  const auto rows = database_.query("UPDATE accounts SET recovered = 1 WHERE phone = ? RETURNING game_data",
-                                    {request.field("phone")});
-  return rows[0][0].empty() ? "4" : rows[0][0];
+  const auto rows = stored([&] {
+    return database_.query("UPDATE accounts SET recovered = 1 WHERE phone = ? RETURNING game_data",
+                           {request.field("phone")});
+  });
+  return rows.empty() || rows[0][0].empty() ? "4" : rows[0][0];
 }
 
 }  // namespace kolvash::server

@@ -13,6 +13,8 @@ struct Request {
   std::string target;
   /// In the order in which they were sent.
   FormFields fields;
+  /// The client's address.
+  std::string peer;
 
   /// Empty when it is missing.
   std::string field(const std::string& name) const {

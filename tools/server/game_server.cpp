@@ -10,6 +10,7 @@
 #include "online/server_paths.h"
 #include "platform/desktop/files.h"
 #include "platform/desktop/system_clock.h"
+#include "server/refusal.h"
 #include "shell/moment.h"
 
 namespace kolvash::server {
@@ -22,7 +23,8 @@ constexpr const char* tables[] = {
     "invite_codes (device TEXT PRIMARY KEY, code TEXT NOT NULL UNIQUE)",
     "invitations (device TEXT PRIMARY KEY, code TEXT NOT NULL, rewarded INTEGER NOT NULL DEFAULT 0)",
     "used_gift_codes (code TEXT PRIMARY KEY)",
-    "comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL)",
+    "comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL,"
+    " sender TEXT NOT NULL DEFAULT '')",
 };
 
 std::string privateDatabaseIn(const std::string& folder) {
@@ -47,36 +49,55 @@ GameServer::GameServer(const std::string& folder, std::string offersFile)
   database_.run("PRAGMA journal_mode = WAL");
   database_.run("PRAGMA synchronous = NORMAL");
   for (const char* table : tables) database_.run(std::string("CREATE TABLE IF NOT EXISTS ") + table);
+  // Comments of an older folder name no sender.
+  if (database_.run("SELECT 1 FROM pragma_table_info('comments') WHERE name = 'sender'").empty()) {
+    database_.run("ALTER TABLE comments ADD COLUMN sender TEXT NOT NULL DEFAULT ''");
+  }
+  // The bounds below are checked before each write; this one stops any write that they miss, and the log
+  // of the latest writes is cut back to a few megabytes whenever it has been copied into the database.
+  const auto pageBytes = std::stoul(database_.run("PRAGMA page_size")[0][0]);
+  database_.run("PRAGMA max_page_count = " + std::to_string((databaseBytes + databaseBytes / 8) / pageBytes));
+  database_.run("PRAGMA journal_size_limit = " + std::to_string(4 * 1024 * 1024));
+}
+
+bool GameServer::roomFor(std::size_t bytes) {
+  const auto size = [&](const char* pragma) { return std::stoul(database_.run(pragma)[0][0]); };
+  const std::size_t used =
+      (size("PRAGMA page_count") - size("PRAGMA freelist_count")) * size("PRAGMA page_size");
+  return used + bytes <= databaseBytes;
 }
 
 Reply GameServer::answer(const Request& request) {
-  static const std::map<std::string, std::string (GameServer::*)(const Request&)> routes = {
-      {paths::checkAccount, &GameServer::checkAccount},
-      {paths::setData, &GameServer::setData},
-      {paths::updateInfo, &GameServer::updateInfo},
-      {paths::loadDataRetrive, &GameServer::loadDataRetrive},
-      {paths::getInvitedCodeNew, &GameServer::getInvitedCodeNew},
-      {paths::setInvitedCode, &GameServer::setInvitedCode},
-      {paths::getCountInvitedStatus, &GameServer::getCountInvitedStatus},
-      {paths::changeInvitedStatus, &GameServer::changeInvitedStatus},
-      {paths::getInfo, &GameServer::getInfo},
-      {paths::insertComment, &GameServer::insertComment},
-      {paths::gifts, &GameServer::redeemGiftCode},
-      {paths::time, &GameServer::time},
+  struct Route {
+    std::string (GameServer::*operation)(const Request&);
+    /// The clock and the file of offers need no lock, and the account operations check their passwords
+    /// outside of it and then lock for themselves.
+    bool locked = true;
+  };
+  static const std::map<std::string, Route> routes = {
+      {paths::checkAccount, {&GameServer::checkAccount}},
+      {paths::setData, {&GameServer::setData, false}},
+      {paths::updateInfo, {&GameServer::updateInfo, false}},
+      {paths::loadDataRetrive, {&GameServer::loadDataRetrive, false}},
+      {paths::getInvitedCodeNew, {&GameServer::getInvitedCodeNew}},
+      {paths::setInvitedCode, {&GameServer::setInvitedCode}},
+      {paths::getCountInvitedStatus, {&GameServer::getCountInvitedStatus}},
+      {paths::changeInvitedStatus, {&GameServer::changeInvitedStatus}},
+      {paths::getInfo, {&GameServer::getInfo, false}},
+      {paths::insertComment, {&GameServer::insertComment}},
+      {paths::gifts, {&GameServer::redeemGiftCode}},
+      {paths::time, {&GameServer::time, false}},
   };
   const auto route = routes.find(request.target);
   if (route == routes.end()) return {.status = 404};
   if (request.post == (request.target == paths::time)) return {.status = 405};
 
-  const std::lock_guard lock(mutex_);
+  const auto operation = route->second.operation;
   try {
-    database_.run("BEGIN IMMEDIATE");
-    const std::string text = (this->*route->second)(request);
-    database_.run("COMMIT");
-    return {text};
-  } catch (...) {
-    database_.rollBack();
-    throw;
+    if (!route->second.locked) return {(this->*operation)(request)};
+    return {stored([&] { return (this->*operation)(request); })};
+  } catch (const OverQuota& over) {
+    return over.reply;
   }
 }
 
@@ -87,8 +108,23 @@ std::string GameServer::getInfo(const Request&) {
       .dump();
 }
 
+// A comment names no player, so its sender is the client's address.
 std::string GameServer::insertComment(const Request& request) {
-  database_.query("INSERT INTO comments (comment) VALUES (?)", {request.field("comment")});
+  const std::string comment = request.field("comment");
+  const auto refuse = [&](int status, const char* why) {
+    logRefusal("turned away a comment from {}: {}", request.peer, why);
+    return OverQuota{{.status = status}};
+  };
+  if (comment.size() > commentBytes) throw refuse(413, "it is too long");
+  const auto sentToday = database_.query(
+      "SELECT count(*) FROM comments WHERE sender = ? AND received > datetime('now', '-1 day')",
+      {request.peer});
+  if (std::stoi(sentToday[0][0]) >= commentsPerAddressAndDay) throw refuse(429, "it sent too many today");
+  const auto inAll = database_.run("SELECT coalesce(sum(length(CAST(comment AS BLOB))), 0) FROM comments");
+  if (std::stoul(inAll[0][0]) + comment.size() > commentBytesInAll || !roomFor(comment.size())) {
+    throw refuse(507, "there is no room for more comments");
+  }
+  database_.query("INSERT INTO comments (comment, sender) VALUES (?, ?)", {comment, request.peer});
   return "1";
 }
 

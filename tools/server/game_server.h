@@ -2,14 +2,31 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
+#include <semaphore>
 
 #include "platform/desktop/database.h"
 #include "server/exchange.h"
+#include "server/pacing.h"
 
 namespace kolvash::server {
 
 class GameServer {
 public:
+  /// The rows of the game's table of invitation rewards.
+  static constexpr int friendsPerCode = 6;
+  /// A saved game, of a device or of an account.
+  static constexpr std::size_t recordBytes = 128 * 1024;
+  static constexpr int accountsPerDevice = 4;
+  /// The game lets a comment have 250 letters.
+  static constexpr std::size_t commentBytes = 4 * 1024;
+  static constexpr int commentsPerAddressAndDay = 20;
+  static constexpr std::size_t commentBytesInAll = 4 * 1024 * 1024;
+  /// Everything the database may hold, the comments among it.
+  static constexpr std::size_t databaseBytes = 32 * 1024 * 1024;
+  /// The records, their log of latest writes and the certificate.
+  static constexpr std::size_t folderBytes = 48 * 1024 * 1024;
+
   /// Keeps its records in `folder`. The latest version and the gift codes are read from `offersFile` at
   /// each request, so they can be edited while it runs.
   GameServer(const std::string& folder, std::string offersFile);
@@ -17,12 +34,19 @@ public:
   Reply answer(const Request& request);
 
 private:
+  /// Thrown by an operation that ran into a quota, with the answer it then gives.
+  struct OverQuota {
+    Reply reply;
+  };
+
   // accounts.cpp
   std::string checkAccount(const Request& request);
   std::string setData(const Request& request);
   std::string updateInfo(const Request& request);
   std::string loadDataRetrive(const Request& request);
+  /// Checks the request's phone number and password, taking no lock meanwhile.
   bool passwordMatches(const Request& request);
+  std::optional<std::string> passwordHashOf(const std::string& phone);
 
   // invitations.cpp
   std::string getInvitedCodeNew(const Request& request);
@@ -35,9 +59,32 @@ private:
   std::string redeemGiftCode(const Request& request);
   std::string time(const Request& request);
 
+  /// Runs `work` as one transaction, with the database to itself.
+  template <class Work>
+  auto stored(Work work);
+  /// Whether the database can grow by `bytes`. Within a transaction.
+  bool roomFor(std::size_t bytes);
+
   std::mutex mutex_;
   Database database_;
   std::string offersFile_;
+  Pacing pacing_;
+  /// A hash takes much memory, so only a few are worked out at once.
+  std::counting_semaphore<> hashing_{4};
 };
+
+template <class Work>
+auto GameServer::stored(Work work) {
+  const std::lock_guard lock(mutex_);
+  try {
+    database_.run("BEGIN IMMEDIATE");
+    auto result = work();
+    database_.run("COMMIT");
+    return result;
+  } catch (...) {
+    database_.rollBack();
+    throw;
+  }
+}
 
 }  // namespace kolvash::server

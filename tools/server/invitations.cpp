@@ -3,6 +3,7 @@
 
 #include "online/replies.h"
 #include "server/game_server.h"
+#include "server/refusal.h"
 
 namespace kolvash::server {
 
@@ -25,6 +26,13 @@ std::string GameServer::setInvitedCode(const Request& request) {
   if (!database_.query("SELECT 1 FROM invitations WHERE device = ?", {device}).empty()) return "2";
   const auto owner = database_.query("SELECT device FROM invite_codes WHERE code = ?", {code});
   if (device.empty() || owner.empty() || owner[0][0] == device) return "3";
+  // Each friend pays one reward of the table, and the table ends.
+  if (database_.query("SELECT count(*) FROM invitations WHERE code = ?", {code})[0][0] ==
+      std::to_string(friendsPerCode)) {
+    logRefusal("turned away the code {} for {}: it has taken {} friends", shown(code), shown(device),
+               friendsPerCode);
+    return "3";
+  }
   database_.query("INSERT INTO invitations (device, code) VALUES (?, ?)", {device, code});
   return "1";
 }
@@ -42,11 +50,11 @@ std::string GameServer::getCountInvitedStatus(const Request& request) {
 std::string GameServer::changeInvitedStatus(const Request& request) {
   const auto count = decimal(request.field("count"));
   if (!count || *count < 0) return "";
-  database_.query(
+  const auto marked = database_.query(
       "UPDATE invitations SET rewarded = 1 WHERE device IN"
-      " (SELECT device FROM invitations WHERE code = ? AND NOT rewarded LIMIT ?)",
+      " (SELECT device FROM invitations WHERE code = ? AND NOT rewarded LIMIT ?) RETURNING device",
       {request.field("inviteCode"), std::to_string(*count)});
-  return std::to_string(*count);
+  return std::to_string(marked.size());
 }
 
 }  // namespace kolvash::server

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "server/workers.h"
+
 namespace kolvash::server {
 namespace {
 
@@ -40,6 +42,8 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
     : handler_(std::move(handler)),
       server_(std::make_unique<httplib::SSLServer>(files.certificate.c_str(), files.key.c_str())) {
   if (!server_->is_valid()) throw std::runtime_error("can't use the certificate " + files.certificate);
+  connections_.watch(server_->ssl_context());
+  server_->new_task_queue = [this] { return new Workers(threads, connections_); };
   std::signal(SIGPIPE, SIG_IGN);
   server_->set_tcp_nodelay(true);
   server_->set_keep_alive_max_count(1);
@@ -59,7 +63,7 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
   });
 
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    respond(handler_, {.target = request.target}, response);
+    respond(handler_, {.target = request.target, .peer = request.remote_addr}, response);
   });
   // Read by hand: the library's own form reader stops at 8 KB, which a saved game can exceed.
   server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
@@ -69,8 +73,11 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
       body.append(bytes, count);
       return body.size() <= maxRequestBytes;
     });
-    if (whole) return respond(handler_, {true, request.target, parseForm(body)}, response);
-    response.status = 413;
+    if (!whole) {
+      response.status = 413;
+      return;
+    }
+    respond(handler_, {true, request.target, parseForm(body), request.remote_addr}, response);
   });
 
   port_ = port == 0 ? server_->bind_to_any_port(loopback) : server_->bind_to_port(loopback, port) ? port : -1;

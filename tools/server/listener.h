@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/certificate.h"
+#include "server/connections.h"
 #include "server/exchange.h"
 
 namespace httplib {
@@ -19,6 +20,10 @@ public:
   /// Called from several threads. An exception becomes the status 500.
   using Handler = std::function<Reply(const Request&)>;
   static constexpr std::size_t maxRequestBytes = 256 * 1024;
+  static constexpr long connectionsPerAddress = 16;
+  /// From the first byte of the handshake to the last of the answer.
+  static constexpr std::chrono::seconds connectionTime{5};
+  static constexpr std::size_t threads = 64;
 
   /// Port 0 takes any free one. Throws when it can't listen.
   Listener(const CertificateFiles& files, int port, Handler handler);
@@ -28,6 +33,8 @@ public:
 
 private:
   Handler handler_;
+  /// Outlives the server, whose threads report to it.
+  Connections connections_{connectionTime, connectionsPerAddress};
   std::unique_ptr<httplib::SSLServer> server_;
   int port_;
   std::thread thread_;

@@ -1,0 +1,211 @@
+// The stand-in against hostile programs on the same machine. These take real time, so each runs on its own.
+#include <fmt/core.h>
+
+#include <map>
+#include <thread>
+
+#include "online/loopback_client.h"
+#include "online/online_support.h"
+#include "platform/desktop/https.h"
+
+namespace kolvash {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+class StandInUnderAttack : public testing::Test {
+protected:
+  /// The game's own request, and how long it took.
+  std::pair<WebRequest, Clock::duration> askAsTheGame(const char* path, const FormFields& fields) {
+    const auto network = openHttps({address.server, address.caFile});
+    const auto started = Clock::now();
+    const auto request =
+        fields.empty() ? network->get(address.server + path) : network->post(address.server + path, fields);
+    while (!request->done && Clock::now() - started < 15s) {
+      network->poll();
+      std::this_thread::sleep_for(1ms);
+    }
+    return {*request, Clock::now() - started};
+  }
+  std::unique_ptr<LoopbackClient> connect(const std::string& from = "127.0.0.1") {
+    return std::make_unique<LoopbackClient>(address.server, address.caFile, from);
+  }
+
+  StandIn server;
+  DriverOptions address = server.device("A");
+};
+
+TEST_F(StandInUnderAttack, SlowClientsNeitherStarveOthersNorHoldOnForLong) {
+  std::vector<std::unique_ptr<LoopbackClient>> stalled, trickling;
+  for (int i = 0; i < 15; ++i) {
+    trickling.push_back(connect());
+    ASSERT_TRUE(trickling.back()->handshake());
+    trickling.back()->send(std::string("POST ") + paths::checkAccount + " HTTP/1.1\r\n");
+  }
+  std::atomic<bool> done = false;
+  // A header line every 300 ms from each, for as long as the server takes them.
+  std::thread trickle([&] {
+    for (int line = 0; !done && line < 40; ++line) {
+      for (auto& client : trickling) client->send("X-Slow: " + std::to_string(line) + "\r\n");
+      std::this_thread::sleep_for(300ms);
+    }
+  });
+  // And these never begin their handshake.
+  for (int i = 0; i < 15; ++i) stalled.push_back(connect());
+  std::this_thread::sleep_for(100ms);
+
+  const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
+  EXPECT_EQ(reply.text, "0");
+  EXPECT_LT(took, 1s);
+
+  // They are all cut off once their time is up, well before the trickle would end.
+  const auto allClosed = [&] {
+    for (const auto* clients : {&stalled, &trickling}) {
+      for (auto& client : *clients) {
+        if (!client->closedByServer()) return false;
+      }
+    }
+    return true;
+  };
+  const auto started = Clock::now();
+  while (!allClosed() && Clock::now() - started < 9s) std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(allClosed());
+  done = true;
+  trickle.join();
+}
+
+TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
+  std::vector<std::unique_ptr<LoopbackClient>> held;
+  for (int i = 0; i < 40; ++i) held.push_back(connect("127.0.0.2"));
+  std::this_thread::sleep_for(500ms);
+  const auto open =
+      std::count_if(held.begin(), held.end(), [](auto& client) { return !client->closedByServer(); });
+  EXPECT_LE(open, server::Listener::connectionsPerAddress);
+  EXPECT_GT(open, 0);
+
+  // Both that address and any other still get answers.
+  for (const char* from : {"127.0.0.1", "127.0.0.2"}) {
+    const auto reply =
+        postForm(address.server, address.caFile, paths::checkAccount, {{deviceField, "A"}}, from);
+    EXPECT_EQ(reply.body, "0") << from;
+  }
+}
+
+TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
+  std::vector<std::unique_ptr<LoopbackClient>> held;
+  const std::size_t addresses = server::Listener::threads / server::Listener::connectionsPerAddress + 2;
+  for (std::size_t address = 0; address < addresses; ++address) {
+    for (long i = 0; i < server::Listener::connectionsPerAddress; ++i) {
+      held.push_back(connect("127.0.1." + std::to_string(address + 1)));
+    }
+  }
+  std::this_thread::sleep_for(200ms);
+  const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
+  EXPECT_EQ(reply.text, "0");
+  EXPECT_LT(took, 1s);
+}
+
+TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {
+  std::vector<std::thread> registering;
+  std::atomic<int> registered = 0;
+  for (int number = 0; number < 24; ++number) {
+    registering.emplace_back([&, number] {
+      const std::string phone = fmt::format("0912555{:04}", number);
+      registered += postForm(address.server, address.caFile, paths::updateInfo,
+                             {{"phone", phone}, {"pass", "pass"}, {deviceField, phone}},
+                             fmt::format("127.0.2.{}", number + 1))
+                        .body == "1";
+    });
+  }
+  std::this_thread::sleep_for(50ms);
+  for (int asked = 0; asked < 5; ++asked) {
+    const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
+    EXPECT_EQ(reply.text, "0");
+    EXPECT_LT(took, 250ms) << asked;
+  }
+  for (auto& thread : registering) thread.join();
+  EXPECT_EQ(registered, 24);
+}
+
+TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
+  const std::string phone = "09121234567";
+  const auto post = [&](const char* path, const FormFields& fields) {
+    return postForm(address.server, address.caFile, path, fields).body;
+  };
+  ASSERT_EQ(post(paths::updateInfo, {{"phone", phone}, {"pass", "right"}, {deviceField, "owner"}}), "1");
+  ASSERT_EQ(
+      post(paths::setData, {{"phone", phone}, {"pass", "right"}, {deviceField, "owner"}, {"gameData", "[]"}}),
+      "1");
+
+  // 200 guesses over 20 s from 8 threads; every tenth is the right one.
+  constexpr int guesses = 200;
+  const auto started = Clock::now();
+  std::atomic<int> next = 0, answered = 0, found = 0;
+  std::vector<std::thread> guessers;
+  for (int thread = 0; thread < 8; ++thread) {
+    guessers.emplace_back([&] {
+      for (int guess = next++; guess < guesses && Clock::now() - started < 25s; guess = next++) {
+        std::this_thread::sleep_until(started + guess * 100ms);
+        const std::string password = guess % 10 == 9 ? "right" : "guess" + std::to_string(guess);
+        const std::string reply = post(paths::loadDataRetrive, {{"phone", phone}, {"pass", password}});
+        if (!reply.empty()) ++answered;
+        if (reply == "[]") ++found;
+      }
+    });
+  }
+  Clock::duration slowest{};
+  for (int asked = 0; asked < 60 && Clock::now() - started < 20s; ++asked) {
+    for (const auto& [path, fields] : {std::pair<const char*, FormFields>{paths::time, {}},
+                                       {paths::checkAccount, {{deviceField, "owner"}}}}) {
+      const auto [reply, took] = askAsTheGame(path, fields);
+      EXPECT_NE(reply.text, "") << path;
+      slowest = std::max(slowest, took);
+    }
+    std::this_thread::sleep_for(250ms);
+  }
+  for (auto& guesser : guessers) guesser.join();
+  const auto ended = Clock::now();
+  EXPECT_EQ(answered, guesses);
+  EXPECT_EQ(found, 0);
+  EXPECT_LT(slowest, 500ms);
+
+  std::this_thread::sleep_until(ended + 60s);
+  EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", phone}, {"pass", "right"}}), "[]");
+}
+
+// Each try comes from an address of its own and names a number of its own, so no pacing comes between, and
+// the two kinds take turns, so that a busy machine slows both alike.
+TEST_F(StandInUnderAttack, AnUnknownNumberTakesAsLongAsAKnownOne) {
+  constexpr int tries = 9;
+  const auto number = [](const char* kind, int index) {
+    return std::string("0912") + kind + std::to_string(index);
+  };
+  for (int index = 0; index < tries; ++index) {
+    ASSERT_EQ(postForm(address.server, address.caFile, paths::updateInfo,
+                       {{"phone", number("111", index)}, {"pass", "right"}, {deviceField, number("", index)}})
+                  .body,
+              "1");
+  }
+  std::map<std::string, std::vector<double>> took;
+  for (int index = 0; index < tries; ++index) {
+    for (const char* kind : {"111", "999"}) {
+      const auto started = Clock::now();
+      EXPECT_EQ(postForm(address.server, address.caFile, paths::loadDataRetrive,
+                         {{"phone", number(kind, index)}, {"pass", "wrong"}},
+                         fmt::format("127.0.{}.{}", kind[0] - '0', index + 1))
+                    .body,
+                "4");
+      took[kind].push_back(std::chrono::duration<double>(Clock::now() - started).count());
+    }
+  }
+  const auto median = [&](std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[tries / 2];
+  };
+  const double known = median(took["111"]), unknown = median(took["999"]);
+  EXPECT_NEAR(unknown / known, 1, 0.3) << "known " << known << " s, unknown " << unknown << " s";
+}
+
+}  // namespace
+}  // namespace kolvash

@@ -1,0 +1,177 @@
+#include "server/connections.h"
+
+#include <arpa/inet.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+
+#include "server/refusal.h"
+#include "server/workers.h"
+
+namespace kolvash::server {
+namespace {
+
+std::string peerOf(int socket) {
+  sockaddr_in peer{};
+  socklen_t size = sizeof peer;
+  char text[INET_ADDRSTRLEN] = "";
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET ||
+      !inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text)) {
+    return "?";
+  }
+  return text;
+}
+
+}  // namespace
+
+thread_local bool Connections::refusing = false;
+
+Connections::Connections(std::chrono::milliseconds limit, long perAddress)
+    : limit_(limit), perAddress_(perAddress), watchman_([this] { cutOffLateOnes(); }) {}
+
+Connections::~Connections() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  watchman_.join();
+}
+
+// Each connection is one TLS session: its handshake begins before the client has sent a byte, and the
+// session is freed before its socket is closed, so a socket number is never mistaken for a later one.
+int Connections::ownIndex() {
+  static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &Connections::onFree);
+  return index;
+}
+
+void Connections::watch(SSL_CTX* tls) {
+  ownIndex();
+  SSL_CTX_set_app_data(tls, this);
+  SSL_CTX_set_info_callback(tls, &Connections::onHandshake);
+}
+
+void Connections::onHandshake(const SSL* tls, int where, int) {
+  if (!(where & SSL_CB_HANDSHAKE_START)) return;
+  auto* connections = static_cast<Connections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
+  if (connections) connections->opened(tls);
+}
+
+void Connections::onFree(void* tls, void* owner, CRYPTO_EX_DATA*, int, long, void*) {
+  if (owner) static_cast<Connections*>(owner)->closed(tls);
+}
+
+void Connections::opened(const SSL* tls) {
+  const int socket = SSL_get_fd(tls);
+  const std::lock_guard lock(mutex_);
+  if (open_.contains(tls)) return;
+  Open connection{socket, peerOf(socket), Clock::now()};
+  if (refusing) {
+    logRefusal("turned away a connection from {}: too many are open", connection.address);
+    ::shutdown(socket, SHUT_RDWR);
+    return;
+  }
+  std::vector<Open*> same;
+  for (auto& [key, other] : open_) {
+    if (!other.ended && other.address == connection.address) same.push_back(&other);
+  }
+  if (static_cast<long>(same.size()) >= perAddress_) {
+    end(**std::min_element(same.begin(), same.end(), [](Open* a, Open* b) { return a->opened < b->opened; }),
+        "its address opened too many connections");
+  }
+  SSL_set_ex_data(const_cast<SSL*>(tls), ownIndex(), this);
+  open_.emplace(tls, std::move(connection));
+  changed_.notify_all();
+}
+
+void Connections::closed(const void* tls) {
+  const std::lock_guard lock(mutex_);
+  open_.erase(tls);
+}
+
+void Connections::end(Open& connection, const char* why) {
+  logRefusal("ended a connection from {}: {}", connection.address, why);
+  ::shutdown(connection.socket, SHUT_RDWR);
+  connection.ended = true;
+}
+
+void Connections::endOldest() {
+  const std::lock_guard lock(mutex_);
+  Open* oldest = nullptr;
+  for (auto& [key, connection] : open_) {
+    if (!connection.ended && (!oldest || connection.opened < oldest->opened)) oldest = &connection;
+  }
+  if (oldest) end(*oldest, "every thread was busy");
+}
+
+void Connections::endAll() {
+  const std::lock_guard lock(mutex_);
+  for (auto& [key, connection] : open_) ::shutdown(connection.socket, SHUT_RDWR);
+}
+
+void Connections::cutOffLateOnes() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    auto next = Clock::time_point::max();
+    for (auto& [key, connection] : open_) {
+      if (connection.ended) continue;
+      const auto due = connection.opened + limit_;
+      if (due <= Clock::now()) {
+        end(connection, "it took too long");
+      } else {
+        next = std::min(next, due);
+      }
+    }
+    if (next == Clock::time_point::max()) {
+      changed_.wait(lock);
+    } else {
+      changed_.wait_until(lock, next);
+    }
+  }
+}
+
+Workers::Workers(std::size_t count, Connections& connections) : connections_(connections), count_(count) {
+  for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+}
+
+void Workers::enqueue(std::function<void()> serve) {
+  std::unique_lock lock(mutex_);
+  if (queue_.size() >= count_) {
+    lock.unlock();
+    Connections::refusing = true;
+    serve();
+    Connections::refusing = false;
+    return;
+  }
+  if (busy_ + queue_.size() >= count_) connections_.endOldest();
+  queue_.push_back(std::move(serve));
+  waiting_.notify_one();
+}
+
+void Workers::shutdown() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  waiting_.notify_all();
+  connections_.endAll();
+  for (auto& thread : threads_) thread.join();
+}
+
+void Workers::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    waiting_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    auto serve = std::move(queue_.front());
+    queue_.pop_front();
+    ++busy_;
+    lock.unlock();
+    serve();
+    lock.lock();
+    --busy_;
+  }
+}
+
+}  // namespace kolvash::server

@@ -1,0 +1,41 @@
+// Paces password checks, so that a guesser gets through only a handful before each of its tries is turned
+// away, while an owner who mistyped waits a moment at most.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace kolvash::server {
+
+class Pacing {
+public:
+  using Clock = std::chrono::steady_clock;
+
+  /// Failures that cost nothing.
+  static constexpr int freeFailures = 3;
+  /// The longest wait, which is how long a number stays shut after a burst of guesses ends.
+  static constexpr std::chrono::seconds longestWait{30};
+
+  /// Whether a check for `phone` from `address` may run now. A try counts as a failure of both until it
+  /// succeeds; a try that is turned away counts too, so a burst keeps both shut for as long as it lasts.
+  bool mayCheck(const std::string& phone, const std::string& address, Clock::time_point now = Clock::now());
+  /// The check that was let through succeeded.
+  void succeeded(const std::string& phone, const std::string& address);
+
+private:
+  struct Failures {
+    int count = 0;
+    Clock::time_point shutUntil;
+  };
+
+  /// With the lock held.
+  Failures& of(const std::string& key, Clock::time_point now);
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Failures> failures_;
+};
+
+}  // namespace kolvash::server
