@@ -110,10 +110,8 @@ TEST_P(EveryIntroduction, KeepsItsCourseForAPlayerWhoPausesAtEveryStep) {
 }
 
 TEST_P(EveryIntroduction, LetsASlowReaderWin) {
-  // Only the boutique's clock runs on under the pages.
-  const double reading = GetParam().level == 61 ? 5 : 20;
   while (help->running()) {
-    d.wait(reading);
+    d.wait(20);
     playUntil([this, shown = help->step] { return help->step != shown || !help->running(); });
   }
   EXPECT_EQ(helpEvents(d), GetParam().events);
@@ -196,7 +194,7 @@ TEST_F(Introductions, TheShoeBoxAnswersWhileItsPageIsUp) {
   EXPECT_TRUE(hub->fruitPreparation->packageScript[0]->holdsGoods());
 }
 
-TEST_F(Introductions, TheirEndSetsTheClock) {
+TEST_F(Introductions, TheirEndSetsTheClockAndItsHandGoesOnFromWhereItStands) {
   const struct {
     int level;
     keys::Key key;
@@ -205,15 +203,31 @@ TEST_F(Introductions, TheirEndSetsTheClock) {
                {3, keys::isSeenCoreHelpHyper2, 3, 3},
                {61, keys::isSeenCoreHelpBotiq, 17, 17}};
   for (const auto& [level, key, elapsed, used] : cases) {
+    SCOPED_TRACE(level);
     d.store().setInt(key, 0);
     enter(level);
     // Customers who leave unserved would end the level early.
     hub->customerFruit->timeToWaitLevel = 1000;
-    follow();
-    EXPECT_EQ(hub->timeRef->timePassed, elapsed) << level;
+    const float& hand = hub->timeRef->imgClockHand->rotation;
+    float shown = 0;
+    int backwards = 0;
+    const auto watch = [&] {
+      backwards += hand > shown + 1e-3f;
+      shown = hand;
+    };
+    playUntil([&] {
+      watch();
+      return !help->running();
+    });
+    EXPECT_EQ(hub->timeRef->timePassed, elapsed);
     const double began = d.game().time();
-    d.waitUntil([this] { return hub->mainRef->isFinishGame; }, 300);
-    EXPECT_NEAR(d.game().time() - began, hub->timeRef->timeOfEachLvl - used, 0.5) << level;
+    while (!hub->mainRef->isFinishGame && d.game().time() < began + 300) {
+      watch();
+      d.frames();
+    }
+    EXPECT_NEAR(d.game().time() - began, hub->timeRef->timeOfEachLvl - used, 0.5);
+    EXPECT_EQ(backwards, 0);
+    EXPECT_FLOAT_EQ(shown, -360);
   }
 }
 
@@ -225,12 +239,13 @@ TEST_F(Introductions, TheAutomaticDeliveryWaitsForTheEnd) {
 }
 
 TEST_F(Introductions, TheFinishPanelIsReachedWhenTheClockRunsOutOnAPage) {
-  enter(61, keys::isSeenCoreHelpBotiq);
+  // The power-ups' helps leave the clock running.
+  enter(8, keys::isSeenCoreHelpShagerdSari);
   d.waitUntil([this] { return hub->mainRef->isFinishGame; }, 300);
   d.wait(3);
   EXPECT_FALSE(d.visible("canvasHelp"));
   EXPECT_TRUE(d.canTap("finishPanel/body/btnMap"));
-  EXPECT_EQ(d.store().getInt(keys::isSeenCoreHelpBotiq), 0);
+  EXPECT_EQ(d.store().getInt(keys::isSeenCoreHelpShagerdSari), 0);
 }
 
 TEST_F(Introductions, AMirroredBoxKeepsItsTextReadable) {
