@@ -64,7 +64,7 @@ void CoreMiveHelp::scriptEnded() {
 }
 
 void CoreMiveHelp::DeactiveBox(bool shown) {
-  box1->setShown(shown);
+  // The page stays: it tells the player to wait for the machine.
   handHelp->setShown(shown);
 }
 

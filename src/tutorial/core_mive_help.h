@@ -54,7 +54,7 @@ public:
   void nextStepLvl3() { advance(); }
   void nextStepLvl41() { advance(); }
   void nextStepLvl61();
-  /// Shows or hides the speech box and the hand together.
+  /// Hides the hand while a machine works, and shows it again when the machine is done.
   void DeactiveBox(bool shown);
 
   // The helps' openings. One that falls due during another help is skipped, and comes at its next trigger.

@@ -186,6 +186,22 @@ TEST_F(Introductions, ACutOffTheCentreIsTriedAgain) {
   EXPECT_EQ(helpEvents(d), introductions[1].events);
 }
 
+TEST_F(Introductions, TheFruitShopsPageStaysUpWhileAMachineWorks) {
+  enter(31, keys::isSeenCoreHelpMive);
+  for (const int station : {1, 0}) {
+    const FruitPackage& machine = *hub->fruitPreparation->packageScript[station];
+    playUntil([&] { return machine.state() == FruitPackage::State::Running; });
+    const int step = help->step;
+    d.wait(1);
+    EXPECT_EQ(help->step, step);
+    EXPECT_TRUE(help->box1->live()) << station;
+    EXPECT_FALSE(help->handHelp->live()) << station;
+    playUntil([&] { return machine.state() != FruitPackage::State::Running; });
+    playUntil([this] { return !help->midStep(); });
+    EXPECT_TRUE(help->box1->live() && help->handHelp->live()) << station;
+  }
+}
+
 TEST_F(Introductions, TheShoeBoxAnswersWhileItsPageIsUp) {
   enter(61, keys::isSeenCoreHelpBotiq);
   playUntil([this] { return help->Lvl41Steps[15]->live(); });
