@@ -48,6 +48,8 @@ public:
 
   /// A help leaves the player only what it asks for.
   bool locksShop() const;
+  /// Whether a tap on the front may open the station now: under the lock, only the one pointed at.
+  bool letsOpen(int station) const { return !locksShop() || pointedStation_ == station; }
 
   // The player has done what a step of an introduction asks.
   void nextStepLvl1() { advance(); }
@@ -131,6 +133,8 @@ private:
   Cue revealButtons();
 
   RoutineHandle shokolatWait_;
+  /// The station that the step points at on the shop front.
+  std::optional<int> pointedStation_;
   /// The automatic delivery would do an introduction's steps for the player, so it waits for the end.
   bool autoDeliverHeld_ = false;
 };

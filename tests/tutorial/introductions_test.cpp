@@ -171,6 +171,23 @@ TEST_F(Introductions, AQuickPlayerSeesAnOrderBeforeThePageThatSpeaksOfIt) {
   }
 }
 
+TEST_F(Introductions, APauseAsAStepBeginsLetsNothingElseThrough) {
+  // The opening of the third level's help points at the protein counter after a moment. A pause in about
+  // that frame once let the packaged goods' counter be opened, where the help could not be followed.
+  for (int frames = 60; frames < 76; ++frames) {
+    SCOPED_TRACE(frames);
+    enter(3, keys::isSeenCoreHelpHyper2);
+    d.frames(frames);
+    d.tap("btnPause");
+    d.tap("pausePanel/body/btnResume");
+    if (d.canTap("openStation1")) d.tap("openStation1");
+    EXPECT_NE(hub->openStation(), 1);
+    if (hub->openStation() == 1) break;
+  }
+  follow();
+  EXPECT_GT(Bot(d).play().stars, 0);
+}
+
 TEST_F(Introductions, ACutOffTheCentreIsTriedAgain) {
   enter(3, keys::isSeenCoreHelpHyper2);
   playUntil([this] { return help->step == 3; });
