@@ -29,7 +29,7 @@ public:
   // The highlighted copies of the things to tap. Only those that this level can need are wired.
   PerStation<Ref<Object>> machines, btnBacks;
   Ref<Object> hotdog, kalbas, proteinWeight, chips, robGoje, checkTanagholat;
-  Ref<Object> shahi, piazche, jafari, btnRozname, kiwi, sib, btnTarazoo;
+  Ref<Object> shahi, piazche, btnRozname, kiwi, sib, btnTarazoo;
   Ref<Object> paltoBanafsh, taZadan, kafshNike, kafshSize, kafshBox;
   PerStation<Ref<Object>> shokolatButtonsHelp, btnFullShelf, btnTrash;
   Ref<Object> btnClean;

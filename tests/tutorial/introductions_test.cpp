@@ -33,6 +33,12 @@ Ids boutiqueEvents() {
   return ids;
 }
 
+Ids fruitShopEvents() {
+  Ids ids = numbered("helpMarket2:Lvl41:step", 1, 24);
+  ids.erase(ids.begin() + 6);
+  return ids;
+}
+
 const Introduction introductions[] = {
     {1,
      keys::isSeenCoreHelpHyper1,
@@ -45,10 +51,10 @@ const Introduction introductions[] = {
      numbered("helpMarket1:Lvl3:step", 1, 5)},
     {31,
      keys::isSeenCoreHelpMive,
-     {"page",    "page",    "openStation1", "page",         "shahi", "piazche", "jafari", "desk",
-      "machine", "machine", "btnBack1",     "openStation0", "page",  "kiwi",    "kiwi",   "desk",
-      "machine", "sib",     "machine",      "sib",          "sib",   "sib",     "page"},
-     numbered("helpMarket2:Lvl41:step", 1, 24)},
+     {"page",    "page",     "openStation1", "page", "shahi", "piazche", "desk", "machine",
+      "machine", "btnBack1", "openStation0", "page", "kiwi",  "kiwi",    "desk", "machine",
+      "sib",     "machine",  "sib",          "sib",  "sib",   "page"},
+     fruitShopEvents()},
     {61,
      keys::isSeenCoreHelpBotiq,
      {"page", "page", "openStation1", "page", "colour1", "page", "desk", "desk", "machine", "machine",
