@@ -27,7 +27,7 @@ Routine CoreMiveHelp::awaitShokolatCustomer(int storeIndex) {
     return !running() && coreControll->isOpen(storeIndex) &&
            coreControll->customerFruit->canServe(storeIndex);
   });
-  begin(helpShokolat(storeIndex));
+  if (shokolatHelpDue()) begin(helpShokolat(storeIndex));
   co_await until([this] { return !running(); });
   taught.show();
 }
