@@ -194,6 +194,20 @@ TEST_F(Introductions, APauseAsAStepBeginsLetsNothingElseThrough) {
   EXPECT_GT(Bot(d).play().stars, 0);
 }
 
+TEST_F(Introductions, AStepThatPointsAtACounterBringsThePlayerToTheFront) {
+  enter(3, keys::isSeenCoreHelpHyper2);
+  // However the other counter came to be open while the help was about to point.
+  Object& lock = help->panelLock->object();
+  lock.hide();
+  hub->open(1);
+  lock.show();
+  ASSERT_EQ(hub->openStation(), 1);
+  playUntil([this] { return !help->midStep(); });
+  EXPECT_FALSE(hub->openStation());
+  EXPECT_EQ(follow(), introductions[1].asked);
+  EXPECT_GT(Bot(d).play().stars, 0);
+}
+
 TEST_F(Introductions, ACutOffTheCentreIsTriedAgain) {
   enter(3, keys::isSeenCoreHelpHyper2);
   playUntil([this] { return help->step == 3; });
