@@ -43,8 +43,8 @@ void CoreControllerFruit::update() {
 }
 
 void CoreControllerFruit::open(int station) {
-  // A tutorial may show the front's tap targets at any moment.
-  if (openStation() || mainRef->isFinishGame) return;
+  // A tutorial may show the front's tap targets at any moment, and a pause may bring back old ones.
+  if (openStation() || mainRef->isFinishGame || !coreMiveHelp->letsOpen(station)) return;
   corePowerup->objShokolat[station]->show();
   if (inHypermarket() && station == 0) log("Open Protoein  " + std::to_string(customerFruit->level));
   startHelpOnOpening(station);
@@ -59,14 +59,18 @@ void CoreControllerFruit::close(int station) {
   // fruit shop's step expects to find both shown.
   if (station == 0 && coreMiveHelp->inLvl1()) coreMiveHelp->nextStepLvl1();
   if (station == 1 && coreMiveHelp->inLvl61()) coreMiveHelp->nextStepLvl61();
-  corePowerup->objShokolat[station]->hide();
-  objNumberCustomer->hide();
-  switchView(station, false);
+  closeView(station);
   if (station == 1 && coreMiveHelp->inLvl41()) coreMiveHelp->nextStepLvl41();
-  incomeRef->hideCoins();
   if (inHypermarket() && radepa->countRadepa > 7 && store().getInt(keys::isSeenCleanHelp) == 0) {
     coreMiveHelp->showHelpClean();
   }
+}
+
+void CoreControllerFruit::closeView(int station) {
+  corePowerup->objShokolat[station]->hide();
+  objNumberCustomer->hide();
+  switchView(station, false);
+  incomeRef->hideCoins();
 }
 
 void CoreControllerFruit::switchView(int station, bool opening) {

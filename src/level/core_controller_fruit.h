@@ -73,6 +73,8 @@ public:
   std::optional<int> openStation() const;
   void open(int station);
   void close(int station);
+  /// Goes back to the shop front without telling the tutorials, for a help that needs the front.
+  void closeView(int station);
 
   /// Shows or hides the clean button, and one station's refill and trash buttons. In the hypermarket
   /// each waits for its help to have been seen.

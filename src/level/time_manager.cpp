@@ -26,18 +26,19 @@ std::optional<float> TimeManager::heldAfter() const {
   if (help.inLvl41()) return 25;
   if (help.inLvl1()) return 16;
   if (help.inLvl3()) return 3;
+  if (help.inLvl61()) return 17;
   return std::nullopt;
 }
 
 Routine TimeManager::GameChorno(float deltaTimeSpend) {
   lastGameChorno.stop();
-  float angle = 0;
   for (float left = deltaTimeSpend; left > 0; left -= 1) {
     if (const auto held = heldAfter(); held && left < timeOfEachLvl - *held) {
       left = timeOfEachLvl - *held;
     } else {
-      angle -= 360 / timeOfEachLvl;
-      imgClockHand->rotation = angle;
+      // The hand runs a second ahead, so that it stands a full turn round when the time is up. It shows the
+      // share of the level that is gone, also for a countdown that an introduction started part way in.
+      imgClockHand->rotation = -360 * std::min(1.f, (timeOfEachLvl - left + 1) / timeOfEachLvl);
     }
     co_await seconds(1);
   }

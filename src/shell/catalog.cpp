@@ -1,6 +1,7 @@
 #include "shell/catalog.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/data.h"
@@ -31,6 +32,10 @@ public:
     StationInfo station{kind, node["title"].text()};
     for (const DataNode& entry : exactly(productCounts[row], node["products"])) {
       Upgradable& product = station.products.emplace_back(card(entry, "income", 9999, keys::income));
+      if (++opened_[product.levelUnlock] > mostNewGoods) {
+        entry["unlock"].reject("opens more goods at one level than the level panel can announce (" +
+                               std::to_string(mostNewGoods) + ")");
+      }
       if (kind != StationKind::Shoes) continue;
       for (const DataNode& size : exactly(3, entry["sizes"])) product.sizes.push_back(size.integer(1, 99));
     }
@@ -58,6 +63,8 @@ private:
 
   int levelBegin_;
   std::set<std::string> names_;
+  /// Products by the level that opens them, over both stations.
+  std::map<int, int> opened_;
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ class Game;
 inline constexpr int levelsPerShop = 30;
 inline constexpr int lastLevel = 90;
 inline constexpr int topUpgradeLevel = 3;
+/// The level panel announces the goods that a level opens, and has room for this many.
+inline constexpr int mostNewGoods = 4;
 
 /// In the order of the shops, station 0 first.
 enum class StationKind { Protein, Packaged, Fruit, Vegetables, Shoes, Clothes };

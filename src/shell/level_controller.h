@@ -9,6 +9,7 @@
 #include "engine/image.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
+#include "shell/catalog.h"
 
 namespace kolvash {
 
@@ -33,7 +34,7 @@ struct GoodsArray {
 /// Starts when the map is first shown.
 class LevelController : public Component {
 public:
-  static constexpr int mostNewGoods = 4;
+  static constexpr int mostNewGoods = kolvash::mostNewGoods;
 
   struct Page {
     Ref<Object> content;

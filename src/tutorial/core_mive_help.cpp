@@ -55,6 +55,7 @@ void CoreMiveHelp::update() {
 void CoreMiveHelp::stepBegins() {
   box1->scale.x = 1;
   panelLock->letsCollidersThrough = false;
+  pointedStation_.reset();
 }
 
 void CoreMiveHelp::scriptEnded() {
@@ -64,7 +65,7 @@ void CoreMiveHelp::scriptEnded() {
 }
 
 void CoreMiveHelp::DeactiveBox(bool shown) {
-  box1->setShown(shown);
+  // The page stays: it tells the player to wait for the machine.
   handHelp->setShown(shown);
 }
 
@@ -108,7 +109,10 @@ HelpScript::Cue CoreMiveHelp::pointAtOwn(PerStation<Ref<Object>> copies, std::op
 
 HelpScript::Cue CoreMiveHelp::pointAtStation(int station, Vec2 at) {
   return act([this, station, at] {
+    // The front can't be reached from inside a station while the lock is up, so the help goes there.
+    if (const auto open = coreControll->openStation()) coreControll->closeView(*open);
     for (const int each : {0, 1}) coreControll->mainRef->panelColliders[each]->setShown(each == station);
+    pointedStation_ = station;
     panelLock->letsCollidersThrough = true;
     handHelp->position = at;
     offerNow(*handHelp);

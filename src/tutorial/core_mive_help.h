@@ -29,7 +29,7 @@ public:
   // The highlighted copies of the things to tap. Only those that this level can need are wired.
   PerStation<Ref<Object>> machines, btnBacks;
   Ref<Object> hotdog, kalbas, proteinWeight, chips, robGoje, checkTanagholat;
-  Ref<Object> shahi, piazche, jafari, btnRozname, kiwi, sib, btnTarazoo;
+  Ref<Object> shahi, piazche, btnRozname, kiwi, sib, btnTarazoo;
   Ref<Object> paltoBanafsh, taZadan, kafshNike, kafshSize, kafshBox;
   PerStation<Ref<Object>> shokolatButtonsHelp, btnFullShelf, btnTrash;
   Ref<Object> btnClean;
@@ -48,13 +48,15 @@ public:
 
   /// A help leaves the player only what it asks for.
   bool locksShop() const;
+  /// Whether a tap on the front may open the station now: under the lock, only the one pointed at.
+  bool letsOpen(int station) const { return !locksShop() || pointedStation_ == station; }
 
   // The player has done what a step of an introduction asks.
   void nextStepLvl1() { advance(); }
   void nextStepLvl3() { advance(); }
   void nextStepLvl41() { advance(); }
   void nextStepLvl61();
-  /// Shows or hides the speech box and the hand together.
+  /// Hides the hand while a machine works, and shows it again when the machine is done.
   void DeactiveBox(bool shown);
 
   // The helps' openings. One that falls due during another help is skipped, and comes at its next trigger.
@@ -131,6 +133,8 @@ private:
   Cue revealButtons();
 
   RoutineHandle shokolatWait_;
+  /// The station that the step points at on the shop front.
+  std::optional<int> pointedStation_;
   /// The automatic delivery would do an introduction's steps for the player, so it waits for the end.
   bool autoDeliverHeld_ = false;
 };

@@ -15,20 +15,21 @@ constexpr Vec2 buttonBox{403, -31};
 void CoreMiveHelp::showHelpShokolat(int storeIndex) {
   // Only the station that was opened last gets the help.
   shokolatWait_.stop();
+  for (const auto& button : coreControll->corePowerup->shokolatButtons) button->object().show();
   shokolatWait_ = startRoutine(awaitShokolatCustomer(storeIndex));
 }
 
 Routine CoreMiveHelp::awaitShokolatCustomer(int storeIndex) {
-  const int& arrived = coreControll->customerFruit->countCustomerIn[0];
-  const auto showChocolate = [this](bool shown) {
-    for (const auto& button : coreControll->corePowerup->shokolatButtons) button->object().setShown(shown);
-  };
-  showChocolate(false);
-  // The count never falls, so past the first customer the help is left for another visit.
-  co_await until([this, &arrived] { return arrived > 0 && !running(); });
-  if (arrived == 1) begin(helpShokolat(storeIndex));
+  // The help's copy stands in for the button that it teaches.
+  Object& taught = coreControll->corePowerup->shokolatButtons[storeIndex]->object().hide();
+  // The chocolate is for a customer at the counter, so the help waits for one at the open station.
+  co_await until([this, storeIndex] {
+    return !running() && coreControll->isOpen(storeIndex) &&
+           coreControll->customerFruit->canServe(storeIndex);
+  });
+  if (shokolatHelpDue()) begin(helpShokolat(storeIndex));
   co_await until([this] { return !running(); });
-  showChocolate(true);
+  taught.show();
 }
 
 void CoreMiveHelp::showHelpShagerdSari() { begin(helpShagerdSari()); }

@@ -42,6 +42,13 @@ TEST(Catalog, NamesThePlaceOfAMistake) {
     const json table = withMistake("shops/hypermarket.json", mistake);
     EXPECT_THAT([&] { readShop({table, ""}, 0); }, ThrowsMessage<Fault>(HasSubstr(mistake.complaint)));
   }
+  // The fruit shop's first level opens four goods, all that the level panel can show.
+  const json table = withMistake("shops/fruit_shop.json", {"/stations/1/products/2/unlock", 31});
+  EXPECT_THAT(
+      [&] {
+        readShop({table, ""}, 1);
+      },
+      ThrowsMessage<Fault>(HasSubstr("stations/1/products/2/unlock opens more goods at one level")));
 }
 
 TEST(Catalog, StoredValuesAreBroughtIntoRange) {
@@ -113,7 +120,7 @@ TEST(LevelPlans, TheIntroductionsGetTheOrdersThatTheyTeach) {
   EXPECT_EQ(firstOrder(1, 0), "hotdog1");
   EXPECT_EQ(firstOrder(1, 1), "chips1robGoje1");
   EXPECT_EQ(firstOrder(3, 0), "kalbasMorgh2");
-  EXPECT_EQ(firstOrder(31, 1), "shahi1piazche1jafari1");
+  EXPECT_EQ(firstOrder(31, 1), "shahi1piazche1");
   EXPECT_EQ(firstOrder(31, 0), "kiwi2sib4");
   EXPECT_EQ(firstOrder(61, 1), "palto1");
   EXPECT_EQ(firstOrder(61, 0), "katoni12");

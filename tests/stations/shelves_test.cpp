@@ -148,7 +148,6 @@ TEST_F(Shelves, TheTutorialsHandLandsOnWhatItMeans) {
                                 {Fruit, {-159, -208}, "machine"},
                                 {Vegetables, {-41, 135}, "shahi"},
                                 {Vegetables, {60, 135}, "piazche"},
-                                {Vegetables, {192, 135}, "jafari"},
                                 {Vegetables, {190, -200}, "desk"},
                                 {Vegetables, {-81, -150}, "machine"},
                                 {Shoes, {233, -68}, "katoni1"},

@@ -1,6 +1,8 @@
+#include "engine/button.h"
 #include "level/customer_fruit.h"
 #include "level/radepa.h"
 #include "progression/powerup_table.h"
+#include "stations/core_powerup.h"
 #include "stations/fruit_preparation.h"
 #include "stations/shelf.h"
 #include "tutorial/taught_level.h"
@@ -71,25 +73,35 @@ TEST_F(FeatureHelps, EachPowerUpIsTaughtOnceInItsLevel) {
   }
 }
 
-TEST_F(FeatureHelps, TheChocolateHelpWaitsForAProteinCustomerAndItsChocolateIsFree) {
+TEST_F(FeatureHelps, TheChocolateHelpWaitsForACustomerAtItsStationAndHidesOnlyItsButton) {
   enter(5, keys::isSeenCoreHelpShokolat);
+  const CustomerFruit& book = *hub->customerFruit;
+  const auto& buttons = hub->corePowerup->shokolatButtons;
   d.tapWhenReady("openStation1");
   EXPECT_FALSE(d.visible("btnShokolat"));
-  d.waitUntil([this] { return help->running(); }, 60);
-  EXPECT_EQ(hub->customerFruit->countCustomerIn[0], 1);
+  EXPECT_TRUE(buttons[0]->object().shown());
+  while (!book.canServe(1)) {
+    ASSERT_FALSE(help->running());
+    d.frames();
+  }
+  d.waitUntil([this] { return help->running(); }, 2);
   EXPECT_THAT(follow(), ElementsAre("page", "chocolateHelp1"));
   d.frames();
   EXPECT_TRUE(d.visible("station1/btnShokolat"));
+  EXPECT_TRUE(buttons[0]->object().shown());
   EXPECT_EQ(powerups::chocolate.count(d.store()), 5);
 }
 
-TEST_F(FeatureHelps, AHelpThatEndsOnTheShopFrontLeavesTheStationsOpen) {
+TEST_F(FeatureHelps, TheChocolateHelpIsNotShownOnTheShopFront) {
   enter(5, keys::isSeenCoreHelpShokolat);
   d.tapWhenReady("openStation0");
   d.tap("btnBack0");
-  d.waitUntil([this] { return help->running(); }, 60);
-  followTutorial(d);
-  EXPECT_FALSE(hub->openStation());
+  d.waitUntil([this] { return hub->customerFruit->canServe(0); }, 60);
+  d.wait(3);
+  EXPECT_FALSE(help->running());
+  d.tap("openStation0");
+  d.waitUntil([this] { return help->running(); }, 2);
+  EXPECT_THAT(follow(), ElementsAre("page", "chocolateHelp0"));
   expectShopInReach();
 }
 

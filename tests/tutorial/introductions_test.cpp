@@ -33,6 +33,12 @@ Ids boutiqueEvents() {
   return ids;
 }
 
+Ids fruitShopEvents() {
+  Ids ids = numbered("helpMarket2:Lvl41:step", 1, 24);
+  ids.erase(ids.begin() + 6);
+  return ids;
+}
+
 const Introduction introductions[] = {
     {1,
      keys::isSeenCoreHelpHyper1,
@@ -45,10 +51,10 @@ const Introduction introductions[] = {
      numbered("helpMarket1:Lvl3:step", 1, 5)},
     {31,
      keys::isSeenCoreHelpMive,
-     {"page",    "page",    "openStation1", "page",         "shahi", "piazche", "jafari", "desk",
-      "machine", "machine", "btnBack1",     "openStation0", "page",  "kiwi",    "kiwi",   "desk",
-      "machine", "sib",     "machine",      "sib",          "sib",   "sib",     "page"},
-     numbered("helpMarket2:Lvl41:step", 1, 24)},
+     {"page",    "page",     "openStation1", "page", "shahi", "piazche", "desk", "machine",
+      "machine", "btnBack1", "openStation0", "page", "kiwi",  "kiwi",    "desk", "machine",
+      "sib",     "machine",  "sib",          "sib",  "sib",   "page"},
+     fruitShopEvents()},
     {61,
      keys::isSeenCoreHelpBotiq,
      {"page", "page", "openStation1", "page", "colour1", "page", "desk", "desk", "machine", "machine",
@@ -110,10 +116,8 @@ TEST_P(EveryIntroduction, KeepsItsCourseForAPlayerWhoPausesAtEveryStep) {
 }
 
 TEST_P(EveryIntroduction, LetsASlowReaderWin) {
-  // Only the boutique's clock runs on under the pages.
-  const double reading = GetParam().level == 61 ? 5 : 20;
   while (help->running()) {
-    d.wait(reading);
+    d.wait(20);
     playUntil([this, shown = help->step] { return help->step != shown || !help->running(); });
   }
   EXPECT_EQ(helpEvents(d), GetParam().events);
@@ -173,6 +177,37 @@ TEST_F(Introductions, AQuickPlayerSeesAnOrderBeforeThePageThatSpeaksOfIt) {
   }
 }
 
+TEST_F(Introductions, APauseAsAStepBeginsLetsNothingElseThrough) {
+  // The opening of the third level's help points at the protein counter after a moment. A pause in about
+  // that frame once let the packaged goods' counter be opened, where the help could not be followed.
+  for (int frames = 60; frames < 76; ++frames) {
+    SCOPED_TRACE(frames);
+    enter(3, keys::isSeenCoreHelpHyper2);
+    d.frames(frames);
+    d.tap("btnPause");
+    d.tap("pausePanel/body/btnResume");
+    if (d.canTap("openStation1")) d.tap("openStation1");
+    EXPECT_NE(hub->openStation(), 1);
+    if (hub->openStation() == 1) break;
+  }
+  follow();
+  EXPECT_GT(Bot(d).play().stars, 0);
+}
+
+TEST_F(Introductions, AStepThatPointsAtACounterBringsThePlayerToTheFront) {
+  enter(3, keys::isSeenCoreHelpHyper2);
+  // However the other counter came to be open while the help was about to point.
+  Object& lock = help->panelLock->object();
+  lock.hide();
+  hub->open(1);
+  lock.show();
+  ASSERT_EQ(hub->openStation(), 1);
+  playUntil([this] { return !help->midStep(); });
+  EXPECT_FALSE(hub->openStation());
+  EXPECT_EQ(follow(), introductions[1].asked);
+  EXPECT_GT(Bot(d).play().stars, 0);
+}
+
 TEST_F(Introductions, ACutOffTheCentreIsTriedAgain) {
   enter(3, keys::isSeenCoreHelpHyper2);
   playUntil([this] { return help->step == 3; });
@@ -188,6 +223,22 @@ TEST_F(Introductions, ACutOffTheCentreIsTriedAgain) {
   EXPECT_EQ(helpEvents(d), introductions[1].events);
 }
 
+TEST_F(Introductions, TheFruitShopsPageStaysUpWhileAMachineWorks) {
+  enter(31, keys::isSeenCoreHelpMive);
+  for (const int station : {1, 0}) {
+    const FruitPackage& machine = *hub->fruitPreparation->packageScript[station];
+    playUntil([&] { return machine.state() == FruitPackage::State::Running; });
+    const int step = help->step;
+    d.wait(1);
+    EXPECT_EQ(help->step, step);
+    EXPECT_TRUE(help->box1->live()) << station;
+    EXPECT_FALSE(help->handHelp->live()) << station;
+    playUntil([&] { return machine.state() != FruitPackage::State::Running; });
+    playUntil([this] { return !help->midStep(); });
+    EXPECT_TRUE(help->box1->live() && help->handHelp->live()) << station;
+  }
+}
+
 TEST_F(Introductions, TheShoeBoxAnswersWhileItsPageIsUp) {
   enter(61, keys::isSeenCoreHelpBotiq);
   playUntil([this] { return help->Lvl41Steps[15]->live(); });
@@ -196,7 +247,7 @@ TEST_F(Introductions, TheShoeBoxAnswersWhileItsPageIsUp) {
   EXPECT_TRUE(hub->fruitPreparation->packageScript[0]->holdsGoods());
 }
 
-TEST_F(Introductions, TheirEndSetsTheClock) {
+TEST_F(Introductions, TheirEndSetsTheClockAndItsHandGoesOnFromWhereItStands) {
   const struct {
     int level;
     keys::Key key;
@@ -205,15 +256,31 @@ TEST_F(Introductions, TheirEndSetsTheClock) {
                {3, keys::isSeenCoreHelpHyper2, 3, 3},
                {61, keys::isSeenCoreHelpBotiq, 17, 17}};
   for (const auto& [level, key, elapsed, used] : cases) {
+    SCOPED_TRACE(level);
     d.store().setInt(key, 0);
     enter(level);
     // Customers who leave unserved would end the level early.
     hub->customerFruit->timeToWaitLevel = 1000;
-    follow();
-    EXPECT_EQ(hub->timeRef->timePassed, elapsed) << level;
+    const float& hand = hub->timeRef->imgClockHand->rotation;
+    float shown = 0;
+    int backwards = 0;
+    const auto watch = [&] {
+      backwards += hand > shown + 1e-3f;
+      shown = hand;
+    };
+    playUntil([&] {
+      watch();
+      return !help->running();
+    });
+    EXPECT_EQ(hub->timeRef->timePassed, elapsed);
     const double began = d.game().time();
-    d.waitUntil([this] { return hub->mainRef->isFinishGame; }, 300);
-    EXPECT_NEAR(d.game().time() - began, hub->timeRef->timeOfEachLvl - used, 0.5) << level;
+    while (!hub->mainRef->isFinishGame && d.game().time() < began + 300) {
+      watch();
+      d.frames();
+    }
+    EXPECT_NEAR(d.game().time() - began, hub->timeRef->timeOfEachLvl - used, 0.5);
+    EXPECT_EQ(backwards, 0);
+    EXPECT_FLOAT_EQ(shown, -360);
   }
 }
 
@@ -225,12 +292,13 @@ TEST_F(Introductions, TheAutomaticDeliveryWaitsForTheEnd) {
 }
 
 TEST_F(Introductions, TheFinishPanelIsReachedWhenTheClockRunsOutOnAPage) {
-  enter(61, keys::isSeenCoreHelpBotiq);
+  // The power-ups' helps leave the clock running.
+  enter(8, keys::isSeenCoreHelpShagerdSari);
   d.waitUntil([this] { return hub->mainRef->isFinishGame; }, 300);
   d.wait(3);
   EXPECT_FALSE(d.visible("canvasHelp"));
   EXPECT_TRUE(d.canTap("finishPanel/body/btnMap"));
-  EXPECT_EQ(d.store().getInt(keys::isSeenCoreHelpBotiq), 0);
+  EXPECT_EQ(d.store().getInt(keys::isSeenCoreHelpShagerdSari), 0);
 }
 
 TEST_F(Introductions, AMirroredBoxKeepsItsTextReadable) {

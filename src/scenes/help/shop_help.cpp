@@ -198,7 +198,6 @@ void buildShopHelp(CoreControllerFruit& hub, Object& root) {
   } else if (help.inLvl41()) {
     help.shahi = copy.goods(1, "shahi");
     help.piazche = copy.goods(1, "piazche");
-    help.jafari = copy.goods(1, "jafari");
     help.btnRozname = copy.desk(1);
     help.kiwi = copy.goods(0, "kiwi");
     help.sib = copy.goods(0, "sib");
