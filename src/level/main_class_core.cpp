@@ -28,6 +28,7 @@ void MainClassCore::pauseGame() {
   }
   marketCollider(false);
   setTimeScale(0);
+  pausePanel->show();
 }
 
 void MainClassCore::resumeGame() {
@@ -37,6 +38,7 @@ void MainClassCore::resumeGame() {
     hub->audioManager[station]->manageToolsSound(false);
     panelColliders[station]->setShown(collidersBeforePause_[station]);
   }
+  pausePanel->hide();
 }
 
 void MainClassCore::setTimeScale(float scale) { game().timeScale = scale; }
