@@ -72,7 +72,8 @@ void MainClassCore::openPanel(Object& panel) {
 Routine MainClassCore::pauseBehindPanel() {
   co_await seconds(panelTime);
   isPaused = PanelPause::Open;
-  setTimeScale(0);
+  // The level may have ended while the panel opened, and the finish runs on normal time.
+  if (!isFinishGame) setTimeScale(0);
 }
 
 void MainClassCore::ClosePanelMenu() {

@@ -183,6 +183,9 @@ TEST_F(ChocolatePanel, OpenedAsTheLevelEndsItDoesNotFreezeTheRetry) {
   d.waitUntil([&] { return hub->timeRef->timePassed == levelTime; }, 30);
   open();
   d.wait(1);
+  ASSERT_TRUE(hub->mainRef->isFinishGame);
+  // The finish panel runs on normal time, though the panel in front of it has not been closed.
+  EXPECT_EQ(d.game().timeScale, 1);
   EXPECT_FALSE(d.canTap("finishPanel/body/btnRestart"));
   d.tap("panelAddPowerup/body/close");
   d.tapWhenReady("finishPanel/body/btnRestart");
