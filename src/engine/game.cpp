@@ -54,7 +54,7 @@ void Game::frame(float realSeconds) {
   unscaledDeltaTime_ = realSeconds;
   unscaledTime_ += realSeconds;
   deltaTime_ = realSeconds * timeScale;
-  scheduler_.beginFrame(deltaTime_);
+  scheduler_.beginFrame(deltaTime_, realSeconds);
   ++framesInScene_;
 
   platform_.network->poll();

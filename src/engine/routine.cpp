@@ -19,6 +19,8 @@ struct RunningRoutine {
   // What it waits for: a condition, else a deadline, else the next frame.
   std::function<bool()> condition{};
   bool timed = false;
+  /// The deadline is in real seconds, not scaled ones.
+  bool real = false;
   double deadline = 0;
 };
 
@@ -30,11 +32,13 @@ void Routine::await_suspend(Frame caller) {
 
 void SecondsWait::await_suspend(Routine::Frame caller) const {
   RunningRoutine& routine = *caller.promise().running;
-  const Scheduler& clock = routine.scheduler;
+  const Scheduler::Clock& clock = routine.scheduler.clock(real);
   // Counting on from the last deadline keeps chained waits from drifting. Waits shorter than a frame
   // must not build up a credit, so no more than one frame is carried over.
-  const double from = routine.timed ? std::max(routine.deadline, clock.time_ - clock.delta_) : clock.time_;
+  const bool chained = routine.timed && routine.real == real;
+  const double from = chained ? std::max(routine.deadline, clock.time - clock.delta) : clock.time;
   routine.timed = duration > 0;
+  routine.real = real;
   routine.deadline = from + duration;
   routine.waiting = true;
 }
@@ -71,10 +75,12 @@ void Scheduler::stopAll(const Component& owner) {
   }
 }
 
-void Scheduler::beginFrame(double scaledDelta) {
+void Scheduler::beginFrame(double scaledDelta, double realDelta) {
   ++frame_;
-  delta_ = scaledDelta;
-  time_ += scaledDelta;
+  for (auto [clock, delta] : {std::pair{&scaled_, scaledDelta}, std::pair{&real_, realDelta}}) {
+    clock->delta = delta;
+    clock->time += delta;
+  }
 }
 
 void Scheduler::resumeDue() {
@@ -94,7 +100,8 @@ bool Scheduler::isDue(RunningRoutine& routine) const {
   // Frame times are floats, so sixty of them may fall short of a second by a hair.
   constexpr double slack = 1e-5;
   if (routine.condition) return guarded(routine.owner, routine.condition);
-  return !routine.timed || (delta_ > 0 && routine.deadline <= time_ + slack);
+  const Clock& now = clock(routine.real);
+  return !routine.timed || (now.delta > 0 && routine.deadline <= now.time + slack);
 }
 
 void Scheduler::resume(RunningRoutine& routine) {

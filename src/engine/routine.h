@@ -60,6 +60,8 @@ private:
 
 struct SecondsWait {
   double duration;
+  /// Counted in the device's seconds, which a time scale of 0 doesn't stop.
+  bool real = false;
 
   bool await_ready() const { return false; }
   void await_suspend(Routine::Frame caller) const;
@@ -80,6 +82,8 @@ private:
 
 /// Scaled time, which stands still in a pause. Zero or less ends next frame.
 inline SecondsWait seconds(double duration) { return {duration}; }
+/// Real time, which goes on in a pause: for what follows a clock, such as a countdown to a moment.
+inline SecondsWait realSeconds(double duration) { return {duration, true}; }
 inline SecondsWait nextFrame() { return {0}; }
 /// Tested at once and then every frame, also in a pause.
 inline ConditionWait until(std::function<bool()> condition) { return ConditionWait(std::move(condition)); }
@@ -104,22 +108,27 @@ class Scheduler {
 public:
   RoutineHandle start(Component& owner, Routine routine);
   void stopAll(const Component& owner);
-  void beginFrame(double scaledDelta);
+  void beginFrame(double scaledDelta, double realDelta);
   void resumeDue();
   /// Frees the ended routines; their owners must still exist.
   void sweep();
 
   /// Scaled seconds since the game began.
-  double time() const { return time_; }
+  double time() const { return scaled_.time; }
 
 private:
   friend struct SecondsWait;
   bool isDue(RunningRoutine& routine) const;
   void resume(RunningRoutine& routine);
 
+  struct Clock {
+    double time = 0;
+    double delta = 0;
+  };
+  const Clock& clock(bool real) const { return real ? real_ : scaled_; }
+
   std::vector<std::shared_ptr<RunningRoutine>> routines_;
-  double time_ = 0;
-  double delta_ = 0;
+  Clock scaled_, real_;
   long frame_ = 0;
 };
 

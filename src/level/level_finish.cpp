@@ -17,6 +17,8 @@
 namespace kolvash {
 
 void MainClassCore::finishGame() {
+  // A pause taken in the frame in which the level ends would leave the finish panel and its retry frozen.
+  if (pausePanel->shown()) resumeGame();
   hub->timeRef->stop();
   for (const auto& sounds : hub->audioManager) sounds->DisableToolsSound();
   hub->assistantFruit->CleanWithOutAchievement();

@@ -28,6 +28,7 @@ void MainClassCore::pauseGame() {
   }
   marketCollider(false);
   setTimeScale(0);
+  pausePanel->show();
 }
 
 void MainClassCore::resumeGame() {
@@ -37,6 +38,7 @@ void MainClassCore::resumeGame() {
     hub->audioManager[station]->manageToolsSound(false);
     panelColliders[station]->setShown(collidersBeforePause_[station]);
   }
+  pausePanel->hide();
 }
 
 void MainClassCore::setTimeScale(float scale) { game().timeScale = scale; }
@@ -70,7 +72,8 @@ void MainClassCore::openPanel(Object& panel) {
 Routine MainClassCore::pauseBehindPanel() {
   co_await seconds(panelTime);
   isPaused = PanelPause::Open;
-  setTimeScale(0);
+  // The level may have ended while the panel opened, and the finish runs on normal time.
+  if (!isFinishGame) setTimeScale(0);
 }
 
 void MainClassCore::ClosePanelMenu() {

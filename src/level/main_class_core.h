@@ -33,6 +33,8 @@ public:
   /// Whatever else goes at the finish, such as the pause button and the counter assistants.
   std::vector<Object*> panelDontDeactives;
 
+  /// Shown while the player has paused the level.
+  Ref<Object> pausePanel;
   Ref<Object> finishPanel;
   Ref<Object> txtWin;
   Ref<Object> txtLose;
@@ -57,7 +59,7 @@ public:
 
   /// May be called more than once; only the first call grants anything.
   void finishGame();
-  /// Stops time and the sounds at once.
+  /// Stops time and the sounds at once, and shows `pausePanel`.
   void pauseGame();
   void resumeGame();
   void go(const std::string& sceneName);

@@ -109,7 +109,8 @@ void InternetStorageSpace::saveByTiming() {
 }
 
 Routine InternetStorageSpace::countDown(long remaining, Moment wake) {
-  co_await seconds(remaining + 1);
+  // The wake moment is on the clock, which goes on behind an ad.
+  co_await realSeconds(remaining + 1);
   saveAndSchedule(wake);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/core_life_manager.h"
 
+#include "engine/game.h"
 #include "progression/life_controller.h"
 #include "shell/go_to_scene.h"
 
@@ -8,7 +9,11 @@ namespace kolvash {
 void CoreLifeManager::start() { lifeController->spendLife(); }
 
 void CoreLifeManager::btnReload() {
-  if (lifeController->canEnterLevel()) return gotoSence->btnGoToScene(strCoreName);
+  if (lifeController->canEnterLevel()) {
+    // The finish panel may lie over a pause or an ad; the next try must not begin in it.
+    game().timeScale = 1;
+    return gotoSence->btnGoToScene(strCoreName);
+  }
   txtTitlePanelMessage->setText("اخطار");
   txtPanelMessage->setText("انرژي شاگرد شما تمام شده است");
   panelMessage->show();

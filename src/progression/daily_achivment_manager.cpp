@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/game.h"
 #include "progression/day_tasks.h"
+#include "progression/interior_table.h"
+#include "shell/catalog.h"
 #include "shell/get_date_time.h"
 #include "shell/keys.h"
 #include "shell/moment.h"
@@ -26,6 +29,7 @@ void DailyAchivmentManager::start() {
   startRoutine(uiController->getDataTime->IEGetDateTime([this](Moment now) {
     changeDayIfDue(now);
     countDayTask(store(), DayEvent::DayChecked, {.log = [this](const std::string& line) { log(line); }});
+    settleTasksOutOfReach();
     CheckDayTasks();
     CheckDailyTask();
   }));
@@ -38,6 +42,44 @@ void DailyAchivmentManager::changeDayIfDue(Moment now) {
   writeMoment(store(), keys::dailyAchvTime, now + std::chrono::days(1));
   store().setInt(keys::dailyAchvDay, nextDay());
   lblNew->hide();
+}
+
+bool DailyAchivmentManager::canStillBuy(const DayTaskWish& wish) {
+  const auto anyItem = [this](const std::function<bool(const InteriorInfo&)>& test) {
+    for (const int shop : {0, 1, 2}) {
+      if (std::ranges::any_of(game().service<InteriorTable>().items(shop), test)) return true;
+    }
+    return false;
+  };
+  switch (wish.kind) {
+    using enum DayTaskWish::Kind;
+    case Upgrade: return game().service<Catalog>().named(wish.name).level(store()) < topUpgradeLevel;
+    case FirstStep:
+      return anyItem([&](const InteriorInfo& item) {
+        return item.name == wish.name && item.level(store()) == 0 && !item.building(store());
+      });
+    case ItemStep:
+      return anyItem([&](const InteriorInfo& item) {
+        return item.id == wish.itemId && item.level(store()) < item.topLevel();
+      });
+    case None: break;
+  }
+  return true;
+}
+
+// A task that asks for a card at its top level, or for an item's step that is already bought, could never be
+// done, and would keep the day's bonus out of reach.
+void DailyAchivmentManager::settleTasksOutOfReach() {
+  const DailyAchivments* entry = today();
+  if (!entry) return;
+  for (const int slot :
+       slotsOutOfReach(day(), [this](const DayTaskWish& wish) { return canStillBuy(wish); })) {
+    const std::string key = keys::dayTask(slot);
+    const auto task = std::ranges::find(entry->dayTasks, key, &DayTask::playerPrefsName);
+    if (task == entry->dayTasks.end() || store().getInt(key) >= task->max) continue;
+    log("out of reach, so done: " + task->title);
+    store().setInt(key, task->max);
+  }
 }
 
 // The series follows the player into a new shop, and waits for one who is still in the hypermarket.

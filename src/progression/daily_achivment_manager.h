@@ -4,6 +4,7 @@
 #include "engine/button.h"
 #include "platform/clock.h"
 #include "progression/achivment_prefab.h"
+#include "progression/day_task_hooks.h"
 
 namespace kolvash {
 
@@ -36,6 +37,9 @@ private:
   /// Null once the series is over.
   const DailyAchivments* today() const;
   void changeDayIfDue(Moment now);
+  /// Counts as done every task of the day that asks only for what can't be bought any more.
+  void settleTasksOutOfReach();
+  bool canStillBuy(const DayTaskWish& wish);
   int nextDay() const;
   void showBadge();
   bool allCollected(const DailyAchivments& entry) const;

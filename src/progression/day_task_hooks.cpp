@@ -7,7 +7,8 @@ namespace {
 
 using enum DayEvent;
 using enum DayTaskHook::Effect;
-using Condition = std::function<bool(const DayFacts&)>;
+using Condition = DayCondition;
+using Wish = DayTaskWish::Kind;
 using Hooks = std::vector<DayTaskHook>;
 
 // The men and the women as the hypermarket's missions see them: the boy is in neither set.
@@ -24,15 +25,18 @@ bool threeStars(const DayFacts& facts) { return facts.stars >= 3; }
 bool threeBoutiqueStars(const DayFacts& facts) { return threeStars(facts) && facts.boutique; }
 
 template <class T>
-Condition is(T DayFacts::*fact, std::type_identity_t<T> value) {
-  return [=](const DayFacts& facts) { return facts.*fact == value; };
+Condition is(T DayFacts::*fact, std::type_identity_t<T> value, DayTaskWish wish = {}) {
+  return {[=](const DayFacts& facts) { return facts.*fact == value; }, std::move(wish)};
 }
 Condition station(int index) { return is(&DayFacts::station, index); }
 Condition category(int number) { return is(&DayFacts::category, number); }
-Condition card(std::string_view name) { return is(&DayFacts::card, name); }
-Condition item(int id) { return is(&DayFacts::itemId, id); }
+Condition card(std::string_view name) {
+  return is(&DayFacts::card, name, {.kind = Wish::Upgrade, .name = std::string(name)});
+}
+Condition item(int id) { return is(&DayFacts::itemId, id, {.kind = Wish::ItemStep, .itemId = id}); }
 Condition firstStepOf(std::string_view name) {
-  return [=](const DayFacts& facts) { return facts.card == name && facts.itemLevel == 0; };
+  return {[=](const DayFacts& facts) { return facts.card == name && facts.itemLevel == 0; },
+          {.kind = Wish::FirstStep, .name = std::string(name)}};
 }
 Condition everyItemBuilt(int exceptIndex = -1) {
   return [=](const DayFacts& facts) {
@@ -266,6 +270,20 @@ Hooks inTheMenu() {
 }
 
 }  // namespace
+
+std::vector<int> slotsOutOfReach(int day, const std::function<bool(const DayTaskWish&)>& canBuy) {
+  std::vector<int> slots;
+  for (const int slot : {1, 2, 3}) {
+    bool fed = false, reachable = false;
+    for (const DayTaskHook& hook : dayTaskHooks()) {
+      if (hook.slot != slot || std::ranges::count(hook.days, day) == 0) continue;
+      fed = true;
+      reachable = reachable || hook.when.wish.kind == Wish::None || canBuy(hook.when.wish);
+    }
+    if (fed && !reachable) slots.push_back(slot);
+  }
+  return slots;
+}
 
 const std::vector<DayTaskHook>& dayTaskHooks() {
   static const Hooks table = [] {

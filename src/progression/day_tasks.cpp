@@ -40,7 +40,7 @@ void run(const DayTaskHook& hook, Store& store, const DayFacts& facts) {
   const auto products = std::ranges::count_if(facts.products, [&](int product) {
     return hook.products.empty() || std::ranges::count(hook.products, product) > 0;
   });
-  if ((hook.when && !hook.when(facts)) || (!hook.products.empty() && products == 0)) return;
+  if ((hook.when.test && !hook.when.test(facts)) || (!hook.products.empty() && products == 0)) return;
 
   const std::string key = keys::dayTask(hook.slot);
   switch (hook.effect) {

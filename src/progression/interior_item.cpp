@@ -86,7 +86,8 @@ Routine InteriorItem::IETimer(int remaining) {
   startRoutine(autoDisable(particleUpgrade.get(), 7));
 }
 
-Routine InteriorItem::passSecond(int) { co_await seconds(1); }
+// A build runs by the clock, so the countdowns go on while an ad holds the game still.
+Routine InteriorItem::passSecond(int) { co_await realSeconds(1); }
 
 void InteriorItem::BtnFinish() {
   UIController& hub = *interiorManager->uiController;
@@ -149,7 +150,7 @@ Routine InteriorElemanLvls::passSecond(int remaining) {
   for (const bool lit : {true, false}) {
     imgLevels[level()]->setShown(lit);
     if (interiorManager->shows(*this)) interiorManager->mirror(*this, remaining, lit);
-    co_await seconds(0.5);
+    co_await realSeconds(0.5);
   }
 }
 

@@ -54,7 +54,7 @@ Routine InteriorManager::IETimer(int total, int gemToSkip) {
   objCoinGem->hide();
   for (int remaining = total; remaining >= 0; --remaining) {
     Timer.show(remaining, total, gemToSkip);
-    co_await seconds(1);
+    co_await realSeconds(1);
   }
   Timer.objTimer->hide();
 }

@@ -120,9 +120,9 @@ void LifeController::stopCountdown() {
 
 // Lives follow real time, so their clocks go on in a pause, over which the lives panel may lie.
 Routine LifeController::countDown(long long deltaTime, std::function<void(long long)> show) {
-  for (double tick = game().unscaledTime() + 1; deltaTime > 0; --deltaTime, ++tick) {
+  for (; deltaTime > 0; --deltaTime) {
     show(deltaTime);
-    while (game().unscaledTime() < tick) co_await nextFrame();
+    co_await realSeconds(1);
   }
 }
 

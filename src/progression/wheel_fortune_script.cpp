@@ -65,7 +65,8 @@ Routine WheelFortuneScript::ieTimerWheelChance(long long deltaTime) {
     const std::string clock = clockText(deltaTime);
     txtTimeRemainMain->setText(clock);
     txtTimeRemainPanel->setText(shape("فرصت رايگان بعدي :  " + clock));
-    co_await seconds(1);
+    // The rest is counted against the clock, so an ad that holds the game still doesn't lengthen it.
+    co_await realSeconds(1);
   }
   store().setInt(keys::wheelChance, 1);
   checkTimeWheel();

@@ -13,9 +13,9 @@ protected:
     co_await seconds(pause);
     notes.push_back(word);
   }
-  Routine tick(double pause, int times) {
+  Routine tick(double pause, int times, bool real = false) {
     for (int i = 0; i < times; ++i) {
-      co_await seconds(pause);
+      co_await (real ? realSeconds(pause) : seconds(pause));
       ++ticks;
     }
   }
@@ -118,6 +118,21 @@ TEST_F(Routines, InAPauseOnlySecondsStandStill) {
   EXPECT_EQ(ticks, 0);
   driver.wait(0.05);
   EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Routines, RealSecondsGoOnInAPauseAndDoNotDrift) {
+  owner.startRoutine(tick(1, 1));
+  owner.startRoutine(tick(0.5, 200, true));
+  driver.wait(10);
+  const int ticked = ticks;
+  driver.game().timeScale = 0;
+  driver.wait(40);
+  EXPECT_EQ(ticks - ticked, 80);
+  driver.game().timeScale = 0.5;
+  driver.wait(49.9);
+  EXPECT_EQ(ticks, 199 + 1);
+  driver.wait(0.2);
+  EXPECT_EQ(ticks, 200 + 1);
 }
 
 TEST_F(Routines, AnAwaitedRoutineRunsAndStopsWithItsCaller) {

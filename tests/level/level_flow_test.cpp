@@ -1,3 +1,4 @@
+#include "drive/bot.h"
 #include "engine/audio.h"
 #include "engine/button.h"
 #include "level/audio_manager.h"
@@ -185,7 +186,9 @@ TEST_F(ChocolatePanel, OpenedAsTheLevelEndsItDoesNotFreezeTheRetry) {
   d.waitUntil([&] { return hub->timeRef->timePassed == levelTime; }, 30);
   open();
   d.wait(1);
-  // The retry leaves the time scale alone, so it must be out of reach while time stands.
+  ASSERT_TRUE(hub->mainRef->isFinishGame);
+  // The finish panel runs on normal time, though the panel in front of it has not been closed.
+  EXPECT_EQ(d.game().timeScale, 1);
   EXPECT_FALSE(d.canTap("finishPanel/body/btnRestart"));
   d.tap("panelAddPowerup/body/close");
   d.tapWhenReady("finishPanel/body/btnRestart");
@@ -208,6 +211,37 @@ TEST_F(LevelFlow, ARestartFromThePauseNeedsALifeAndLetsTimeRun) {
   d.tapWhenReady("btnRestart");
   EXPECT_TRUE(d.visible("panelHeart"));
   EXPECT_EQ(d.game().timeScale, 0);
+}
+
+// The pause is taken in the very frame in which the clock ends the level, once by Back and once by a tap.
+TEST_F(LevelFlow, APauseAsTheLevelEndsLeavesTimeRunningForTheFinishAndTheRetry) {
+  d.store().setInt(keys::maxLevel, 2);
+  enter(2);
+  int framesToFinish = 0;
+  for (; !hub->mainRef->isFinishGame; ++framesToFinish) d.frames();
+
+  const struct {
+    int framesBefore;
+    std::function<void()> pause;
+  } ways[] = {{1, [&] { d.back(); }}, {2, [&] { d.tap("btnPause"); }}};
+  for (const auto& way : ways) {
+    d.store().setInt(keys::life, 5);
+    enter(2);
+    d.frames(framesToFinish - way.framesBefore);
+    ASSERT_FALSE(hub->mainRef->isFinishGame);
+    way.pause();
+    ASSERT_TRUE(hub->mainRef->isFinishGame);
+    EXPECT_EQ(d.game().timeScale, 1);
+    EXPECT_FALSE(d.visible("pausePanel"));
+    d.tapWhenReady("finishPanel/body/btnRestart");
+    d.waitUntil([&] { return !d.visible("finishPanel") && d.find<TimeManager>().timePassed > 0; }, 10);
+    EXPECT_GE(Bot(d).play().stars, 1);
+  }
+
+  // Whatever else may have stopped time over the finish panel, its retry begins the next try running.
+  d.game().timeScale = 0;
+  d.tap("finishPanel/body/btnRestart");
+  d.waitUntil([&] { return !d.visible("finishPanel") && d.find<TimeManager>().timePassed > 0; }, 10);
 }
 
 TEST_F(LevelFlow, ThePauseLeadsBackToTheMap) {

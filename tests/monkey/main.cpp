@@ -40,6 +40,8 @@ int run(int argc, char** argv) {
   app.add_option("--actions", actions, "Random actions in each trial");
   app.add_option("--shot", shot, "A PNG file for the screen of a failure");
   CLI11_PARSE(app, argc, argv);
+  // As it was called, so that a failure tells how to repeat it with the same build.
+  const std::string program = argv[0];
   if (!shot.empty()) shot = std::filesystem::absolute(shot);
 
   // Here go the console's log and the folders that a crashed trial leaves.
@@ -55,8 +57,7 @@ int run(int argc, char** argv) {
     if (failure.empty()) continue;
     ++failures;
     printLastActions(*trail);
-    fmt::print(stderr, "FAILED ({}): kolvash-monkey {} --seed {} --actions {}\n", failure, kind, seed,
-               actions);
+    fmt::print(stderr, "FAILED ({}): {} {} --seed {} --actions {}\n", failure, program, kind, seed, actions);
   }
   fmt::print("{} of {} trials failed: ", failures, trials);
   printTotals(*trail);

@@ -154,21 +154,25 @@ TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
   struct Case {
     const char* saveTime;
     double savesAfter;
+    bool watchesAd = false;
   };
   // The clock stands at noon of day 69.
-  for (const auto [saveTime, savesAfter] : {Case{"", 0},
-                                            {"2024, 300,12,0,0", 0},
-                                            {"2025, 69,12,0,0", 0},
-                                            {"nonsense", 0},
-                                            {"2025, 69,12,0,10", 11}}) {
+  for (const auto [saveTime, savesAfter, watchesAd] : {Case{"", 0},
+                                                       {"2024, 300,12,0,0", 0},
+                                                       {"2025, 69,12,0,0", 0},
+                                                       {"nonsense", 0},
+                                                       {"2025, 69,12,0,10", 11},
+                                                       {"2025, 69,12,0,10", 11, true}}) {
     SCOPED_TRACE(saveTime);
     HeldRequests network;
     Player player(network.device());
     player.game().plainStore().setInt(keys::plain::isAccount, 0);
     player.game().plainStore().setString(keys::plain::saveTime, saveTime);
     player.load("Main");
+    // The wait follows the clock, which an ad doesn't hold up.
+    if (watchesAd) player.tapWhenReady("btnFullAd");
     player.waitUntil([&] { return !network.to(paths::setData).empty(); });
-    EXPECT_NEAR(player.game().time(), savesAfter, 0.1);
+    EXPECT_NEAR(player.game().unscaledTime(), savesAfter, 0.1);
     EXPECT_EQ(player.game().plainStore().getString(keys::plain::saveTime), "2025, 69,12,3,0");
     player.wait(200);
     EXPECT_EQ(network.to(paths::setData).size(), 1u);

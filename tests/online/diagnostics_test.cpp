@@ -51,8 +51,17 @@ TEST_F(Console, StartsOverPastTenThousandCharacters) {
 }
 
 TEST_F(Console, TakesTapsOnlyWhileLocked) {
+  const auto consoleTargets = [&] {
+    std::vector<std::string> names;
+    for (const TapTarget& target : driver.targets()) {
+      if (target.object->path().starts_with("console")) names.push_back(target.object->name);
+    }
+    return names;
+  };
+  EXPECT_THAT(consoleTargets(), ElementsAre("Log Button"));
   driver.tap("Log Button");
   EXPECT_TRUE(driver.shows("Scene:OwnScene"));
+  EXPECT_THAT(consoleTargets(), testing::UnorderedElementsAre("Log Button", "Lock Button", "Clear Button"));
   driver.tap(Vec2{});
   driver.tap("Lock Button");
   driver.tap(Vec2{});
@@ -64,6 +73,7 @@ TEST_F(Console, TakesTapsOnlyWhileLocked) {
   EXPECT_FALSE(driver.shows("Scene:OwnScene"));
 
   driver.tap("Log Button");
+  EXPECT_THAT(consoleTargets(), ElementsAre("Log Button"));
   driver.tap("Log Button");
   EXPECT_EQ(driver.text("Lock Button"), "Lock");
   driver.tap(Vec2{});

@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "progression/day_task_hooks.h"
+#include "progression/interior_table.h"
 #include "progression/reward_tables.h"
 #include "shell/catalog.h"
 #include "shell/keys.h"
@@ -154,6 +155,27 @@ TEST(Missions, EveryFedSlotHasATaskThatItsDaysShopCanComplete) {
     }
     EXPECT_EQ(asked, fed) << "day " << day;
   }
+}
+
+// The day's check looks each of them up, so a name that the tables don't know would stop it.
+TEST(Missions, WhatATaskAsksToBuyIsInTheTables) {
+  Driver d;
+  std::set<std::string> items;
+  for (const int shop : {0, 1, 2}) {
+    for (const InteriorInfo& item : d.game().service<InteriorTable>().items(shop)) items.insert(item.name);
+  }
+  int named = 0;
+  for (const DayTaskHook& hook : dayTaskHooks()) {
+    const DayTaskWish& wish = hook.when.wish;
+    named += wish.kind != DayTaskWish::Kind::None;
+    if (wish.kind == DayTaskWish::Kind::Upgrade) {
+      EXPECT_NO_THROW(d.game().service<Catalog>().named(wish.name));
+    }
+    if (wish.kind == DayTaskWish::Kind::FirstStep) {
+      EXPECT_TRUE(items.contains(wish.name)) << wish.name;
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "online/house_ads.h"
 #include "progression/interior_table.h"
+#include "shell/moment.h"
 #include "support/prelevel.h"
 
 namespace kolvash {
@@ -130,6 +132,30 @@ TEST_F(Interior, ABuildTakesItsRealTimeOverTheNewYearAClosedGameAndTheOtherScree
   EXPECT_EQ(get("kolerGazi"), 1);
   EXPECT_EQ(get("addCustomer"), 1);
   EXPECT_EQ(get("dayTask2"), 0);
+}
+
+TEST_F(Interior, ABuildFollowsTheClockWhileAdsHoldTheGameStill) {
+  set("life", 1);
+  writeMoment(d.store(), keys::timeLife, d.now() + 15min);
+  for (const auto& [level, item] : {std::pair{3, "goldan"}, {31, "TabloFruit"}}) {
+    openInterior(level);
+    build(item);
+    const double done = d.game().unscaledTime() + info(item).steps[0].timeOfUpgrade;
+    d.tap("btnHearts");
+    for (int ad = 0; ad < 3; ++ad) {
+      d.tapWhenReady("btnLifeVideo");
+      d.wait(HouseAds::duration - 0.5);
+      d.tap("panelAd/body/close");
+    }
+    d.tapWhenReady("panelHeart/body/close");
+    d.tapWhenReady(std::string(item) + "/picture");
+    d.waitUntil([&] { return d.game().unscaledTime() >= done - 4; }, 400);
+    d.wait(0.5);
+    EXPECT_EQ(get(item), 0) << item;
+    EXPECT_EQ(d.text(std::string(item) + "/timer/strip/time"), "00:00:04") << item;
+    d.wait(5);
+    EXPECT_EQ(get(item), 1) << item;
+  }
 }
 
 TEST_F(Interior, DamagedKeysCompleteABuildAndNeverPassTheTopLevel) {

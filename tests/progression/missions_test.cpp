@@ -82,6 +82,39 @@ TEST(MissionDay, Day12CountsInteriorItemsThatAreBuiltOrBegun) {
   EXPECT_TRUE(d.visible("btnMissions/badge"));
 }
 
+TEST(MissionDay, ATaskThatAsksForWhatCanNoLongerBeBoughtIsDoneWhenItsDayBegins) {
+  struct Case {
+    int day;
+    std::vector<std::pair<const char*, int>> owned;
+    const char* task;
+    bool done;
+  };
+  for (const Case& c : {
+           Case{42, {{"dastgahPressFruitsLevel", 3}}, "dayTask1", true},
+           {42, {{"dastgahPressFruitsLevel", 2}}, "dayTask1", false},
+           {88, {{"katoni4Level", 3}}, "dayTask3", true},
+           // Tips feed that task as well.
+           {76, {{"katoni3Level", 3}}, "dayTask2", false},
+           {46, {{"GoldanFruit", 1}}, "dayTask3", true},
+           {46, {{"GoldanFruitChorno", 1}}, "dayTask3", true},
+           {46, {}, "dayTask3", false},
+           // Either shop's item with that number will do.
+           {66, {{"TabloNeonFruit", 2}, {"mankanBoutique", 2}}, "dayTask1", true},
+           {66, {{"TabloNeonFruit", 2}}, "dayTask1", false},
+       }) {
+    SCOPED_TRACE("day " + std::to_string(c.day));
+    Driver d;
+    seedPlayer(d, c.day < 61 ? 45 : 70, c.day - 1);
+    for (const auto& [key, value] : c.owned) d.store().setInt(key, value);
+    d.jumpClock(25h);
+    d.load("Main");
+    ASSERT_EQ(day(d), c.day);
+    const DailyAchivments today = readMissions(d.game())[c.day - 1];
+    const DayTask& task = *std::ranges::find(today.dayTasks, c.task, &DayTask::playerPrefsName);
+    EXPECT_EQ(task.state(d.store()), c.done ? Goal::State::Complete : Goal::State::Open) << task.title;
+  }
+}
+
 /// Collects every task of the day and then the bonus, each with repeated taps, and checks what they paid.
 void collectTheDay(Driver& d) {
   const DailyAchivments today = readMissions(d.game())[day(d) - 1];

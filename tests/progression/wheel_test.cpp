@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "online/house_ads.h"
 #include "progression/wheel_fortune_script.h"
 #include "support/rewards.h"
 #include "support/time_server.h"
@@ -150,6 +151,25 @@ TEST(Wheel, AFreeSpinThenAVideoSpinThenRestForSixHours) {
   openFromMain(d, "btnWheel");
   EXPECT_TRUE(d.canTap("btnSpin"));
   EXPECT_FALSE(d.canTap("btnSpinVideo"));
+}
+
+TEST(Wheel, TheRestFollowsTheClockWhileAdsHoldTheGameStill) {
+  Driver d;
+  seedPlayer(d, 10, 2);
+  d.store().setInt(keys::wheelChance, 0);
+  const Moment ready = d.now() + 20s;
+  writeMoment(d.store(), keys::timeFreeWheel, ready);
+  d.load("Main");
+  for (int ad = 0; ad < 2; ++ad) {
+    d.tapWhenReady("btnFullAd", 10);
+    d.wait(HouseAds::duration + 0.1);
+  }
+  d.waitUntil([&] { return d.now() >= ready - 2s; }, 30);
+  d.tap("btnWheel");
+  d.wait(0.4);
+  EXPECT_FALSE(d.canTap("btnSpin"));
+  d.wait(2);
+  EXPECT_TRUE(d.canTap("btnSpin"));
 }
 
 TEST(Wheel, LeavingBeforeTheServerTellsTheTimeEarnsNoSecondFreeSpin) {

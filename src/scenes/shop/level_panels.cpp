@@ -80,14 +80,9 @@ void buildPausePanel(CoreControllerFruit& hub, Object& root, Object& hud) {
   MainClassCore& shell = *hub.mainRef;
   kit::Panel& panel = kit::addPanel(root, "pausePanel", textOf(root, "paused"),
                                     {.size = {600, 390}, .layer = layers::LevelPanel});
-  const auto pause = [&shell, &panel] {
-    shell.pauseGame();
-    shell.openInternalPanel(panel.object());
-  };
-  const auto resume = [&shell, &panel] {
-    shell.resumeGame();
-    shell.closeInternalPanel(panel.object());
-  };
+  shell.pausePanel = panel.object();
+  const auto pause = [&shell] { shell.pauseGame(); };
+  const auto resume = [&shell] { shell.resumeGame(); };
   const kit::RoundButton button =
       kit::addRoundButton(hud, "btnPause", "icon/pause", {-592, 312}, kit::Tone::Turquoise, pause);
   button.object.layer = layers::LevelPanel;
