@@ -7,6 +7,7 @@
 #include "online/replies.h"
 #include "online/request.h"
 #include "online/server_paths.h"
+#include "shell/game_resets.h"
 #include "shell/go_to_scene.h"
 #include "shell/keys.h"
 #include "shell/main_audio.h"
@@ -280,8 +281,10 @@ void InternetStorageSpace::declineAutoRetrive() {
 }
 
 void InternetStorageSpace::resetGame() {
-  // A save or a reply that is still due must not write into the emptied stores.
+  // A save or a reply that is still due, here or in any other part of the game, must not write into the
+  // emptied stores.
   stopAllRoutines();
+  ++game().service<GameResets>().count;
   store().deleteAll();
   plain().deleteAll();
   goToScene->btnGoToScene(scenes::splash.name);

@@ -79,10 +79,12 @@ void InvitedScript::SetInvitedCode(InputField& field) {
 }
 
 Routine InvitedScript::IESetInvitedCode(std::string code) {
+  // The wait panel stays until the answer, which ends at the latest after a silence of the network, so
+  // that the player can't leave the scene and with it a "1" that the server has already counted.
   uiController->panelWait->show();
-  startRoutine(IECloseLoadingPanel());
   const ServerRequest request(game(), paths::setInvitedCode,
-                              {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}});
+                              {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}},
+                              Pays::Yes);
   co_await request.finished();
   uiController->panelWait->hide();
 
@@ -100,11 +102,6 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
   }
   panelInvite->hide();
   CancelInvate();
-}
-
-Routine InvitedScript::IECloseLoadingPanel() {
-  co_await seconds(7);
-  uiController->panelWait->hide();
 }
 
 void InvitedScript::CancelInvate() { store().setInt(keys::cancelInvite, 1); }

@@ -59,7 +59,6 @@ private:
   Routine IESetInvitedCode(std::string code);
   Routine IEGetCountInvitedStatus();
   Routine IECangeInvitedStatus(int count);
-  Routine IECloseLoadingPanel();
   Routine IEOpenPanelDelayed();
   Routine copyToast();
 

@@ -150,6 +150,27 @@ TEST(CloudSave, TheResetAsksFirstThenStartsANewGame) {
   EXPECT_EQ(player.number("panelAutoRetrive/body/column/level"), 67);
 }
 
+TEST(CloudSave, NoAnswerToARequestFromBeforeTheResetWritesIntoTheNewGame) {
+  HeldRequests network;
+  Player player(network.device());
+  player.store().setString(keys::inviteCode, "9512345678");
+  player.game().plainStore().setInt(keys::plain::isAccount, 0);
+  player.launch();
+  const std::size_t asked = network.to(paths::getCountInvitedStatus).size();
+  ASSERT_GT(asked, 0u);
+  player.openFromSettings("btnReset");
+  // The answers come in the frame after the tap, while the loading screen is still to come.
+  player.tap("btnWipe");
+  for (const auto& held : network.to(paths::getCountInvitedStatus))
+    held.answer(R"({"countRewardReceived":{"count1":"4"},"countRewardNotReceived":{"count1":"2"}})");
+  for (const auto& held : network.to(paths::time)) held.answer("2025,3,11,12,0,0");
+  player.waitUntil([&] { return player.scene() == "Main"; });
+  player.wait(3);
+  EXPECT_FALSE(player.store().hasKey(keys::countRewardReceived));
+  EXPECT_FALSE(player.visible("panelMessageReward"));
+  EXPECT_FALSE(player.store().hasKey(keys::inviteCode));
+}
+
 TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
   struct Case {
     const char* saveTime;
