@@ -9,18 +9,18 @@ namespace kolvash {
 
 ServerRequest::ServerRequest(Game& game, const char* path, const FormFields& fields, Pays pays)
     : request_(game.network().post(game.service<Settings>().server + path, fields)),
-      game_(game),
-      resetsBefore_(game.service<GameResets>().count),
-      pays_(pays == Pays::Yes) {
-  if (pays_) ++game.service<PayingRequests>().open;
+      resets_(game.service<GameResets>()),
+      resetsBefore_(resets_.count),
+      paying_(pays == Pays::Yes ? &game.service<PayingRequests>() : nullptr) {
+  if (paying_) ++paying_->open;
 }
 
 ServerRequest::~ServerRequest() {
-  if (pays_) --game_.service<PayingRequests>().open;
+  if (paying_) --paying_->open;
 }
 
 ConditionWait ServerRequest::finished() const {
-  return until([request = request_.get(), &resets = game_.service<GameResets>(), before = resetsBefore_] {
+  return until([request = request_.get(), &resets = resets_, before = resetsBefore_] {
     return request->done && resets.count == before;
   });
 }

@@ -10,6 +10,7 @@
 namespace kolvash {
 
 class Game;
+struct GameResets;
 
 /// Whether its answer can give the player something. While such a request is open, Back never quits.
 enum class Pays { No, Yes };
@@ -37,9 +38,10 @@ public:
 
 private:
   std::shared_ptr<const WebRequest> request_;
-  Game& game_;
+  const GameResets& resets_;
   int resetsBefore_;
-  bool pays_;
+  /// Null unless it pays.
+  PayingRequests* paying_;
 };
 
 }  // namespace kolvash
