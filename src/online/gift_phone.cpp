@@ -52,6 +52,8 @@ giftCollected& Phone::OnCollected(Game& game) { return game.service<GiftEvent>()
 void Phone::ActivatePhone() {
   giftsWindow->Deactivate();
   object().show();
+  // The window closes only once the gifts are collected, however the phone was opened.
+  giftsWindow->showKept();
 }
 
 void Phone::KeypadButton_Click(char key) {
