@@ -56,10 +56,14 @@ TEST(Invitations, ASlowServerHoldsTheScreenUntilItAnswersAndALateOnePaysOnce) {
   HeldRequests network;
   Player guest(network.device());
   guest.store().deleteKey(keys::cancelInvite);
+  guest.game().plainStore().setInt(keys::plain::isAccount, 0);
   guest.launch();
   guest.fill("inputCode", "09812345678");
   guest.tap("btnSend");
   guest.wait(12);
+  // The answer of the timed save hides the shared wait panel too.
+  network.to(paths::setData).back().answer("1");
+  guest.frames(2);
   // Leaving the scene, or the game, would lose a "1" that the server has already counted.
   EXPECT_TRUE(guest.visible("panelWait"));
   EXPECT_FALSE(guest.canTap("btnPlay"));
