@@ -1,12 +1,17 @@
 #include "online/gift_phone.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/game.h"
 #include "engine/unicode.h"
 #include "online/request.h"
 #include "online/server_paths.h"
+#include "shell/keys.h"
 
 namespace kolvash::Tornelo {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 constexpr std::size_t screenLength = 20;
 constexpr double holdSeconds = 0.75;
@@ -37,11 +42,18 @@ void FetchGifts::awake() {
       [this](int category, int item) { Phone::OnCollected(game()).raise(category, item); });
 }
 
+// Gifts that were granted before the game last ended are offered again at once.
+void FetchGifts::start() {
+  if (phone->giftsWindow->showKept()) phone->object().show();
+}
+
 giftCollected& Phone::OnCollected(Game& game) { return game.service<GiftEvent>(); }
 
 void Phone::ActivatePhone() {
   giftsWindow->Deactivate();
   object().show();
+  // The window closes only once the gifts are collected, however the phone was opened.
+  giftsWindow->showKept();
 }
 
 void Phone::KeypadButton_Click(char key) {
@@ -88,10 +100,42 @@ void Phone::PasteButton_Click() {
 }
 
 void GiftsWindow::awake() {
+  // In the frame in which the gift is paid.
   collecting_ = giftSection->OnCollected.subscribe([this](int, int) {
-    if (++currentGiftIndex >= gifts.size()) return Deactivate();
-    giftSection->Activate(gifts[currentGiftIndex]);
+    std::vector<GiftStruct> gifts = kept();
+    if (!gifts.empty()) gifts.erase(gifts.begin());
+    keep(gifts);
+    if (!showKept()) Deactivate();
   });
+}
+
+std::vector<GiftStruct> GiftsWindow::kept() const {
+  std::vector<GiftStruct> gifts;
+  const Json list = parseReply(store().getString(keys::grantedGifts));
+  if (!list.is_array()) return gifts;
+  for (const Json& gift : list) {
+    if (gift.is_array() && gift.size() == 3 && gift[0].is_number_integer() && gift[1].is_number_integer() &&
+        gift[2].is_string()) {
+      gifts.push_back({gift[0].get<int>(), gift[1].get<int>(), gift[2].get<std::string>()});
+    }
+  }
+  return gifts;
+}
+
+void GiftsWindow::keep(const std::vector<GiftStruct>& gifts) {
+  if (gifts.empty()) return store().deleteKey(keys::grantedGifts);
+  Json list = Json::array();
+  for (const GiftStruct& gift : gifts) list.push_back({gift.CategoryID, gift.ItemID, gift.Reason});
+  store().setString(keys::grantedGifts, list.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+bool GiftsWindow::showKept() {
+  const std::vector<GiftStruct> gifts = kept();
+  if (gifts.empty()) return false;
+  object().show();
+  giftSection->Activate(gifts.front());
+  showOnly(giftSection->object());
+  return true;
 }
 
 void GiftsWindow::showOnly(const Object& part) {
@@ -111,21 +155,24 @@ void GiftsWindow::Activate(std::string dialled) {
 }
 
 Routine GiftsWindow::_getGifts() {
-  const ServerRequest request(game(), paths::gifts, {{"email", code}});
+  const ServerRequest request(game(), paths::gifts, {{"email", code}}, Pays::Yes);
   co_await request.finished();
   if (request.failed()) {
     errorText->setText(GetErrorText(request.error()));
     showOnly(*errorSection);
     co_return;
   }
-  gifts = readGifts(request.wholeReply());
-  currentGiftIndex = 0;
-  if (gifts.empty()) {
-    showOnly(*noGiftsSection);
-  } else {
-    giftSection->Activate(gifts.front());
-    showOnly(giftSection->object());
+  std::vector<GiftStruct> gifts = kept();
+  for (GiftStruct& gift : readGifts(request.wholeReply())) {
+    if (isGrantable(gift.ItemID)) {
+      gifts.push_back(std::move(gift));
+    } else {
+      log("gift refused: category " + std::to_string(gift.CategoryID) + ", amount " +
+          std::to_string(gift.ItemID));
+    }
   }
+  keep(gifts);
+  if (!showKept()) showOnly(*noGiftsSection);
 }
 
 const std::string& GiftsWindow::GetErrorText(std::string_view error) const {

@@ -53,6 +53,8 @@ public:
   /// Abandons the open request.
   void Deactivate() { object().hide(); }
   void RetryButton_Click() { Activate(code); }
+  /// Opens on the first gift that was granted and not collected, if there is one.
+  bool showKept();
 
 protected:
   void awake() override;
@@ -61,10 +63,12 @@ private:
   Routine _getGifts();
   void showOnly(const Object& part);
   const std::string& GetErrorText(std::string_view error) const;
+  /// They are kept in the store from the frame of the answer until each is collected, so that none is
+  /// lost to a crash or a closed game, and none is paid twice.
+  std::vector<GiftStruct> kept() const;
+  void keep(const std::vector<GiftStruct>& gifts);
 
   std::string code;
-  std::vector<GiftStruct> gifts;
-  std::size_t currentGiftIndex = 0;
   RoutineHandle request_;
   Subscription collecting_;
 };
@@ -109,6 +113,7 @@ public:
 
 protected:
   void awake() override;
+  void start() override;
 
 private:
   Subscription forwarding_;

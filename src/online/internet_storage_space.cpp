@@ -7,6 +7,7 @@
 #include "online/replies.h"
 #include "online/request.h"
 #include "online/server_paths.h"
+#include "shell/game_resets.h"
 #include "shell/go_to_scene.h"
 #include "shell/keys.h"
 #include "shell/main_audio.h"
@@ -30,6 +31,13 @@ chrono::year yearOf(Moment moment) {
   return chrono::year_month_day(chrono::floor<chrono::days>(moment)).year();
 }
 chrono::seconds intoItsYear(Moment moment) { return moment - chrono::local_days(yearOf(moment) / 1 / 1); }
+
+/// The same text always gives the same fingerprint, in every run of the game.
+std::string fingerprintOf(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  return std::to_string(text.size()) + ":" + std::to_string(hash);
+}
 
 bool isLongEnough(InputField& field, std::size_t shortest, Object& mark) {
   const bool enough = toCodePoints(field.text()).size() >= shortest;
@@ -81,20 +89,51 @@ void InternetStorageSpace::awake() {
 Routine InternetStorageSpace::checkAccount() {
   const ServerRequest request(game(), paths::checkAccount, {{deviceField, deviceIdentifier()}});
   co_await request.finished();
+  if (request.failed()) co_return log("checkAccount failed: " + request.error());
   const std::string reply = request.reply();
-  // A record that was cut off after a zero must not pass for the status "none".
-  if (reply.ends_with('0') && !isCutOffJson(reply.substr(0, reply.size() - 1))) {
+  if (reply == "0") {
+    plain().deleteKey(keys::plain::unreadableRecord);
     plain().setInt(keys::plain::isAccount, NoRecord);
     SaveData(false);
-  } else if (reply.ends_with('1')) {
-    auto record = progressKeys(game()).read(reply.substr(0, reply.size() - 1));
-    if (!record) co_return;
+    co_return;
+  }
+  // Anything but a whole record and its status is an answer that didn't arrive: a page in between, or a
+  // record cut off in transfer, must never lead to an upload over the record.
+  const std::string_view text = std::string_view(reply).substr(0, reply.size() - 1);
+  if (!reply.ends_with('1') || (!text.empty() && !isWholeJson(text))) {
+    co_return log("checkAccount: not an answer");
+  }
+  if (auto record = readRecord(text)) {
+    plain().deleteKey(keys::plain::unreadableRecord);
     // The state stays undecided until the player answers. Until then no timed save can replace what may
     // be the only copy, and every start offers it again.
     if (panelHelp) panelHelp->hide();
     if (helpScript) helpScript->hide();
     panelAutoRetrive.open(std::move(*record));
+    co_return;
   }
+  // A record that arrives whole and still can't be read may yet be read after an update of the game, so it
+  // is left alone once. Brought again, nobody can restore it, and this device's own progress matters more.
+  const std::string fingerprint = fingerprintOf(text);
+  if (plain().getString(keys::plain::unreadableRecord) != fingerprint) {
+    plain().setString(keys::plain::unreadableRecord, fingerprint);
+    co_return log("checkAccount: the record can't be read; it is kept until the next start");
+  }
+  log("checkAccount: the record can't be read again; back to timed saves over it");
+  plain().setInt(keys::plain::isAccount, HasRecord);
+}
+
+std::optional<Snapshot> InternetStorageSpace::readRecord(std::string_view text) {
+  auto record = progressKeys(game()).read(text);
+  if (!record) return record;
+  for (const std::size_t position : {Snapshot::coinPosition, Snapshot::gemPosition}) {
+    const int balance = record->ints[position];
+    if (balance < 0 || balance > mostHeld) {
+      log("record refused: a balance of " + std::to_string(balance));
+      return std::nullopt;
+    }
+  }
+  return record;
 }
 
 void InternetStorageSpace::saveByTiming() {
@@ -135,11 +174,13 @@ Routine InternetStorageSpace::save(bool ErrorHandle) {
                                {deviceField, deviceIdentifier()},
                                {"gameData", progressKeys(game()).GetData(store())}});
   co_await request.finished();
-  if (request.failed()) {
-    if (ErrorHandle) showMessage(networkFailure(""));
-  } else if (request.reply() != "2") {
+  // Only "1" says that the record is kept; "2" is a refusal, and anything else no answer at all.
+  if (request.reply() == "1") {
     plain().setInt(keys::plain::isFirstSave, 1);
     if (ErrorHandle) btnOptionalSave->interactable = false;
+  } else {
+    log("setData not confirmed: " + (request.failed() ? request.error() : request.reply()));
+    if (ErrorHandle) showMessage(networkFailure(""));
   }
   uiController->panelWait->hide();
 }
@@ -185,8 +226,12 @@ Routine InternetStorageSpace::updateInfo(UpdateUserInfo info) {
     SaveData(true);
     co_return;
   }
-  if (request.failed()) showMessage(networkFailure("\n"));
-  if (reply == "4") showMessage("اين شماره قبلا ثبت شده است");
+  if (reply == "4") {
+    showMessage("اين شماره قبلا ثبت شده است");
+  } else {
+    log("updateInfo failed: " + (request.failed() ? request.error() : reply));
+    showMessage(networkFailure("\n"));
+  }
   uiController->panelWait->hide();
 }
 
@@ -200,13 +245,16 @@ Routine InternetStorageSpace::loadDataRetrive(std::string phoneNumber, std::stri
   const ServerRequest request(game(), paths::loadDataRetrive, {{"phone", phoneNumber}, {"pass", pass}});
   co_await request.finished();
   uiController->panelWait->hide();
-  if (request.failed()) co_return;
-  // The refusal, "4", is no record either.
-  if (auto record = progressKeys(game()).read(request.reply())) {
+  const std::string reply = request.reply();
+  if (auto record = readRecord(reply)) {
     panelRecovery.panel->hide();
     panelConfirmRecovery.open(std::move(*record));
-  } else {
+  } else if (reply == "4") {
     showMessage("اطلاعات وارد شده نامعتبر است");
+  } else {
+    // No answer, or one that is no record: the account may well be there.
+    log("loadDataRetrive failed: " + (request.failed() ? request.error() : std::string("not a record")));
+    showMessage(networkFailure("\n"));
   }
 }
 
@@ -234,8 +282,10 @@ void InternetStorageSpace::declineAutoRetrive() {
 }
 
 void InternetStorageSpace::resetGame() {
-  // A save or a reply that is still due must not write into the emptied stores.
+  // A save or a reply that is still due, here or in any other part of the game, must not write into the
+  // emptied stores.
   stopAllRoutines();
+  ++game().service<GameResets>().count;
   store().deleteAll();
   plain().deleteAll();
   goToScene->btnGoToScene(scenes::splash.name);

@@ -70,6 +70,8 @@ private:
   std::string deviceIdentifier() const;
   void saveByTiming();
   void saveAndSchedule(Moment wake);
+  /// A record whose balances no game could hold is none.
+  std::optional<Snapshot> readRecord(std::string_view text);
   void restore(const Snapshot& record);
   void showMessage(std::string_view text);
 

@@ -78,12 +78,21 @@ void InvitedScript::SetInvitedCode(InputField& field) {
   }
 }
 
+// The shared wait panel is also hidden by the answers of other requests, such as a timed save.
+void InvitedScript::update() {
+  if (joining_ && !uiController->panelWait->shown()) uiController->panelWait->show();
+}
+
 Routine InvitedScript::IESetInvitedCode(std::string code) {
+  // The wait panel stays until the answer, which ends at the latest after a silence of the network, so
+  // that the player can't leave the scene and with it a "1" that the server has already counted.
   uiController->panelWait->show();
-  startRoutine(IECloseLoadingPanel());
   const ServerRequest request(game(), paths::setInvitedCode,
-                              {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}});
+                              {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}},
+                              Pays::Yes);
+  joining_ = true;
   co_await request.finished();
+  joining_ = false;
   uiController->panelWait->hide();
 
   const std::string reply = request.reply();
@@ -100,11 +109,6 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
   }
   panelInvite->hide();
   CancelInvate();
-}
-
-Routine InvitedScript::IECloseLoadingPanel() {
-  co_await seconds(7);
-  uiController->panelWait->hide();
 }
 
 void InvitedScript::CancelInvate() { store().setInt(keys::cancelInvite, 1); }

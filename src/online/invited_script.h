@@ -44,6 +44,7 @@ public:
 
 protected:
   void start() override;
+  void update() override;
 
 private:
   std::string storedCode() const;
@@ -59,11 +60,12 @@ private:
   Routine IESetInvitedCode(std::string code);
   Routine IEGetCountInvitedStatus();
   Routine IECangeInvitedStatus(int count);
-  Routine IECloseLoadingPanel();
   Routine IEOpenPanelDelayed();
   Routine copyToast();
 
   int countNotReceived = 0;
+  /// A friend's code is on its way to the server.
+  bool joining_ = false;
   /// The won panel has announced a reward that is not collected yet.
   bool rewardAnnounced_ = false;
   /// Since the scene began. A status that was asked for before a collection is out of date.

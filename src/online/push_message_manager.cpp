@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "engine/input.h"
+#include "online/request.h"
 
 namespace kolvash {
 namespace {
@@ -61,9 +62,9 @@ void PushMessageManager::ToggleTokenOnInit() {
   log(std::string("tokenRegistrationOnInit is now ") + (on ? "True" : "False"));
 }
 
-// Late, so that an open panel has had its turn at the key.
+// Late, so that an open panel has had its turn at the key. An answer that may pay keeps the game open.
 void PushMessageManager::lateUpdate() {
-  if (game().input().backPressed()) game().quit();
+  if (game().input().backPressed() && game().service<PayingRequests>().open == 0) game().quit();
 }
 
 }  // namespace kolvash

@@ -23,7 +23,7 @@ std::optional<int> decimalIn(const Json& value) {
 std::optional<int> countIn(const Json& status, const char* member) {
   if (!status.contains(member) || !status[member].contains("count1")) return std::nullopt;
   const auto count = decimalIn(status[member]["count1"]);
-  return count >= 0 ? count : std::nullopt;
+  return count && isGrantable(*count) ? count : std::nullopt;
 }
 
 /// A line ends at a line feed, a carriage return, or both.
@@ -82,7 +82,7 @@ Json parseReply(std::string_view text) {
   return value;
 }
 
-bool isCutOffJson(std::string_view text) { return text.starts_with('[') && parseReply(text).is_discarded(); }
+bool isWholeJson(std::string_view text) { return !parseReply(text).is_discarded(); }
 
 std::optional<CountInvitedStatus> readInvitedStatus(std::string text) {
   // The counts may come wrapped in arrays.

@@ -9,14 +9,20 @@
 
 namespace kolvash {
 
+/// Far above anything the game grants at once: one gift, one reward, a friend count.
+inline constexpr int mostGranted = 1'000'000;
+/// Far above any balance that a player could earn.
+inline constexpr int mostHeld = 100'000'000;
+inline bool isGrantable(long long amount) { return amount >= 0 && amount <= mostGranted; }
+
 std::string_view trimmed(std::string_view text);
 /// A signed 32-bit integer, with white space around it allowed.
 std::optional<int> decimal(std::string_view text);
 
 /// Text that is not JSON, or is far larger or deeper than any real reply, gives a discarded value.
 nlohmann::ordered_json parseReply(std::string_view text);
-/// It opens an array, but is not JSON.
-bool isCutOffJson(std::string_view text);
+/// One JSON value and nothing else, within the bounds of `parseReply`.
+bool isWholeJson(std::string_view text);
 
 struct CountInvitedStatus {
   int countRewardReceived = 0;

@@ -10,12 +10,25 @@
 namespace kolvash {
 
 class Game;
+struct GameResets;
+
+/// Whether its answer can give the player something. While such a request is open, Back never quits.
+enum class Pays { No, Yes };
+
+/// The game's count of open requests that pay.
+struct PayingRequests {
+  int open = 0;
+};
 
 class ServerRequest {
 public:
   /// Sends it at once. It is abandoned with this object, and so with the routine that holds it.
-  ServerRequest(Game& game, const char* path, const FormFields& fields);
+  ServerRequest(Game& game, const char* path, const FormFields& fields, Pays pays = Pays::No);
+  ~ServerRequest();
+  ServerRequest(const ServerRequest&) = delete;
+  ServerRequest& operator=(const ServerRequest&) = delete;
 
+  /// Never, for a request sent before a reset of the game: its answer belongs to the game that is gone.
   ConditionWait finished() const;
   bool failed() const { return !request_->error.empty(); }
   const std::string& error() const { return request_->error; }
@@ -25,6 +38,10 @@ public:
 
 private:
   std::shared_ptr<const WebRequest> request_;
+  const GameResets& resets_;
+  int resetsBefore_;
+  /// Null unless it pays.
+  PayingRequests* paying_;
 };
 
 }  // namespace kolvash

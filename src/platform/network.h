@@ -13,8 +13,8 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 /// A request in flight. Dropping the last reference abandons it.
 struct WebRequest {
   bool done = false;
-  /// Empty on success. Set for a failed connection, a bad certificate, an error status, 15 s of silence
-  /// and an oversized reply.
+  /// Empty on success. Set for a failed connection, a bad certificate, an error status, an oversized reply,
+  /// and a peer that has sent nothing for 15 s; one that keeps sending, however slowly, is waited for.
   std::string error;
   std::string text;
 };

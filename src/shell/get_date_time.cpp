@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "online/server_paths.h"
+#include "shell/game_resets.h"
 #include "shell/moment.h"
 #include "shell/settings.h"
 
@@ -13,7 +14,10 @@ Routine GetDateTime::IEGetDateTime(std::function<void(Moment)> callback) {
   std::optional<Moment> serverTime;
   if (running.network().reachable()) {
     const auto request = running.network().get(running.service<Settings>().server + paths::time);
-    co_await until([&request] { return request->done; });
+    // An answer that comes after a reset of the game is not for the fresh one.
+    const GameResets& resets = running.service<GameResets>();
+    co_await until(
+        [&request, &resets, before = resets.count] { return request->done && resets.count == before; });
     if (request->error.empty()) serverTime = parseCalendar(request->text);
   } else {
     running.log("net is not reachable");

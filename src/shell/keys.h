@@ -130,6 +130,9 @@ inline constexpr Key showInvitePanelCount = "showInvitePanelCount";
 inline constexpr Key comment = "comment";
 inline constexpr Key joinInsta = "join_insta";
 inline constexpr Key joinTele = "join_tele";
+/// The gifts that the gift service has granted and the player has not collected yet, oldest first: a JSON
+/// list of [category, amount, reason].
+inline constexpr Key grantedGifts = "grantedGifts";
 
 /// The plain store, which holds only the cloud account's bookkeeping.
 namespace plain {
@@ -141,6 +144,8 @@ inline constexpr Key saveTime = "saveTime";
 inline constexpr Key isFirstSave = "isFirstSave";
 inline constexpr Key isFirstLoadedAfterInstallation = "isFirstLoadedAfterInstallation";
 inline constexpr Key isDontRetrieveAndAutoRetrieve = "isDontRetrieveAndAutoRetrieve";
+/// A fingerprint of the last record that the account check found and could not read.
+inline constexpr Key unreadableRecord = "unreadableRecord";
 
 }  // namespace plain
 }  // namespace kolvash::keys

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "drive/bot.h"
@@ -10,6 +11,8 @@
 #include "level/main_class_core.h"
 #include "monkey/process.h"
 #include "monkey/trials.h"
+#include "online/replies.h"
+#include "online/server_paths.h"
 #include "platform/desktop/save_file.h"
 #include "progression/assistant_table.h"
 #include "progression/interior_table.h"
@@ -30,6 +33,9 @@ struct Diary {
     /// What the finish panels have shown since the save was new.
     long earned;
     long levels;
+    /// What the gift service has handed over since then, in how many answers.
+    Price granted;
+    long giftAnswers;
   };
   std::atomic<long> frames, commitsBegun, commitsDone;
   /// By the number of the commit.
@@ -44,7 +50,41 @@ std::size_t digestOf(const Store& store) {
   return digest;
 }
 
-/// Buys and plays without end, by taps. It earns only in levels and uses no power-up.
+/// A gift service that grants a few coins and gems to every code, and hears no other request.
+class GiftService : public Network {
+public:
+  using Granted = std::function<void(Price)>;
+  GiftService(Random& random, Granted granted) : random_(random), granted_(std::move(granted)) {}
+
+  bool reachable() const override { return true; }
+  std::shared_ptr<const WebRequest> get(const std::string& url) override { return post(url, {}); }
+  std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields&) override {
+    auto request = std::make_shared<WebRequest>();
+    if (url.ends_with(paths::gifts)) {
+      asked_.push_back(request);
+    } else {
+      *request = {.done = true, .error = "offline"};
+    }
+    return request;
+  }
+  /// Books a gift in the frame in which the game hears of it.
+  void poll() override {
+    for (const auto& request : std::exchange(asked_, {})) {
+      if (request.use_count() == 1) continue;
+      const Price gift{random_.range(1, 500), random_.range(1, 50)};
+      *request = {.done = true, .text = fmt::format("done\n-1\n{}\n---\n-4\n{}\n---\n", gift.coin, gift.gem)};
+      granted_(gift);
+    }
+  }
+
+private:
+  Random& random_;
+  Granted granted_;
+  std::vector<std::shared_ptr<WebRequest>> asked_;
+};
+
+/// Buys, plays and dials gift codes without end, by taps. It earns only in levels and from gifts, and uses no
+/// power-up.
 class Victim {
 public:
   Victim(const std::string& folder, Diary& diary, Trail& trail, int seed)
@@ -54,6 +94,10 @@ public:
         books_(diary.entries[0]),
         driver_({.adjustPlatform = [&](Platform& platform) {
           platform.saves = std::make_unique<WatchedFile>(folder, *this);
+          platform.network = std::make_unique<GiftService>(random_, [this](Price gift) {
+            books_.granted = {books_.granted.coin + gift.coin, books_.granted.gem + gift.gem};
+            ++books_.giftAnswers;
+          });
         }}) {}
 
   [[noreturn]] void live() {
@@ -61,11 +105,13 @@ public:
     for (;;) {
       const int shop = random_.range(0, 3);
       driver_.store().setInt(keys::nowLevel, shop * levelsPerShop + random_.range(2, 5));
-      const int errand = random_.range(0, 6);
+      const int errand = random_.range(0, 7);
       if (errand == 0) {
         visit(scenes::main.name);
         tapSome("btnShagerd");
         tapSome(fmt::format("assistant{}/btnBuy", chosenAssistant(driver_.game()).id + 1));
+      } else if (errand == 6) {
+        dialAGift();
       } else if (errand <= 2) {
         play(shop);
       } else {
@@ -128,6 +174,13 @@ private:
     }
   }
 
+  /// Collects none, one or both of its gifts. Gifts kept from before are offered as the scene opens.
+  void dialAGift() {
+    visit(scenes::main.name);
+    for (const char* step : {"btnSettings", "btnGiftCode", "key1", "btnDial"}) tapSome(step);
+    for (int i = random_.range(0, 3); i > 0; --i) tapSome("gift/btnCollect");
+  }
+
   void play(int shop) {
     visit(scenes::shops[shop].name);
     level_ = &driver_.find<CoreControllerFruit>();
@@ -152,9 +205,21 @@ void expectEqual(std::string_view what, long found, long expected) {
   if (found != expected) throw std::runtime_error(fmt::format("{} is {}, not {}", what, found, expected));
 }
 
-/// Holds the balances against all that the save owns, and returns the number of purchases.
-int audit(Game& game, long earned) {
+/// Holds the balances against all that the save owns and the gifts it was granted, and returns the number
+/// of purchases. Each gift has been paid once or is still offered.
+int audit(Game& game, const Diary::Entry& books, bool giftsOffered) {
   const Store& store = game.store();
+  Price offered;
+  const auto kept = parseReply(store.getString(keys::grantedGifts));
+  for (const auto& gift : kept.is_array() ? kept : nlohmann::ordered_json::array()) {
+    const int amount = gift.at(1).get<int>();
+    offered = gift.at(0) == -1 ? Price{offered.coin + amount, offered.gem}
+                               : Price{offered.coin, offered.gem + amount};
+  }
+  if (giftsOffered != (offered.coin + offered.gem > 0)) {
+    throw std::runtime_error(fmt::format("gifts of {} coins and {} gems are kept, but the window is {}",
+                                         offered.coin, offered.gem, giftsOffered ? "open" : "shut"));
+  }
   Price spent;
   int purchases = 0;
   const auto paid = [&](Price price) {
@@ -193,8 +258,9 @@ int audit(Game& game, long earned) {
        count -= pack.countAdd) {
     paid({.gem = pack.gem});
   }
-  expectEqual(keys::coin, store.getInt(keys::coin), purse.coin + earned - spent.coin);
-  expectEqual(keys::gem, store.getInt(keys::gem), purse.gem - spent.gem);
+  expectEqual(keys::coin, store.getInt(keys::coin),
+              purse.coin + books.earned + books.granted.coin - offered.coin - spent.coin);
+  expectEqual(keys::gem, store.getInt(keys::gem), purse.gem + books.granted.gem - offered.gem - spent.gem);
   return purchases;
 }
 
@@ -205,7 +271,7 @@ Diary::Entry makeRichSave(const std::string& folder) {
   file.progress.setInt(keys::coin, purse.coin);
   file.progress.setInt(keys::gem, purse.gem);
   if (const auto error = file.commit()) throw std::runtime_error(*error);
-  return {digestOf(file.progress), 0, 0};
+  return {digestOf(file.progress), 0, 0, {}, 0};
 }
 
 /// While the file is opened, at any frame, or just as a commit begins.
@@ -253,11 +319,15 @@ void killWhilePlaying(const Trial& trial) {
     if (digest != kept.digest) throw std::runtime_error("the save is neither the last commit nor the next");
     driver.start();
     driver.waitUntil([&] { return driver.scene() == scenes::main.name; });
-    purchases = audit(driver.game(), kept.earned);
+    driver.frames(2);
+    const bool giftsOffered = driver.visible("giftsWindow");
+    purchases = audit(driver.game(), kept, giftsOffered);
+    trial.trail.giftsStillOffered += giftsOffered;
     if (life % 2) kept.digest = digestOf(driver.store());
   }
   trial.trail.purchases += purchases;
   trial.trail.levelsFinished += kept.levels;
+  trial.trail.giftAnswers += kept.giftAnswers;
 }
 
 }  // namespace kolvash::monkey

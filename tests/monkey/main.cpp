@@ -18,8 +18,11 @@ void printLastActions(const Trail& trail) {
 
 void printTotals(const Trail& trail) {
   if (trail.kills > 0) {
-    fmt::print("{} kills, {} inside a commit; {} purchases and {} levels kept\n", trail.kills,
-               trail.killsInsideACommit, trail.purchases, trail.levelsFinished);
+    fmt::print(
+        "{} kills, {} inside a commit; {} purchases, {} levels and {} gift answers kept, {} restarts "
+        "with gifts still offered\n",
+        trail.kills, trail.killsInsideACommit, trail.purchases, trail.levelsFinished, trail.giftAnswers,
+        trail.giftsStillOffered);
     return;
   }
   fmt::print("{} actions, {} simulated seconds, {} scenes, {} levels finished, {} walks to the map\n",

@@ -18,6 +18,9 @@ struct Trail {
   long kills = 0;
   long killsInsideACommit = 0;
   long purchases = 0;
+  /// Answers of the gift service that the save kept, and restarts that found gifts still to collect.
+  long giftAnswers = 0;
+  long giftsStillOffered = 0;
 
   long noted = 0;
   std::array<std::array<char, 160>, kept> lines{};

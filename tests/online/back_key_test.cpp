@@ -1,5 +1,6 @@
 // In the main scene the Back key closes what is open, and quits the game only when nothing takes it.
 #include "online/online_support.h"
+#include "online/progress_keys.h"
 
 namespace kolvash {
 namespace {
@@ -35,16 +36,30 @@ TEST_F(BackInMain, ClosesEachMenuAndOnlyThenQuits) {
   EXPECT_TRUE(player.game().quitting());
 }
 
-TEST_F(BackInMain, CollectsADialledGiftAndThenPutsThePhoneAway) {
+TEST_F(BackInMain, LeavesARingingPhoneAndItsGiftAloneAndThenPutsThePhoneAway) {
   player.openFromSettings("btnGiftCode");
   player.dial("1");
+  back();
+  EXPECT_FALSE(player.game().quitting());
+  EXPECT_TRUE(player.visible("waiting"));
   network.to(paths::gifts).at(0).answer("done\n-4\n50\n---");
   player.wait(0.5);
   back();
+  EXPECT_FALSE(player.game().quitting());
+  EXPECT_TRUE(player.visible("gift"));
+  EXPECT_EQ(player.get(keys::gem), 80);
+  player.press("gift/btnCollect");
   EXPECT_EQ(player.get(keys::gem), 130);
-  EXPECT_TRUE(player.canTap("btnDial"));
   back();
   EXPECT_TRUE(player.canTap("btnPlay"));
+  EXPECT_FALSE(player.game().quitting());
+}
+
+TEST_F(BackInMain, LeavesAnOfferedRecordOpen) {
+  network.to(paths::checkAccount).at(0).answer(progressKeys(player.game()).GetData(player.store()) + "1");
+  player.wait(0.5);
+  back();
+  EXPECT_TRUE(player.visible("panelAutoRetrive"));
   EXPECT_FALSE(player.game().quitting());
 }
 

@@ -1,9 +1,14 @@
 // Whatever a server says or fails to say, every request ends quietly and no progress is lost.
+#include <fmt/core.h>
+
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "online/online_support.h"
 #include "online/progress_keys.h"
+#include "online/snapshot.h"
 #include "support/dead_port.h"
+#include "support/slow_peer.h"
 
 namespace kolvash {
 namespace {
@@ -36,8 +41,37 @@ std::string hugeNumbers(const std::string& path, const std::string& record) {
   return replies.contains(path) ? replies.at(path) : huge;
 }
 
+/// Every amount of every answer is `amount`, in answers that are otherwise good.
+template <int amount>
+std::string amounts(const std::string& path, const std::string& record) {
+  nlohmann::ordered_json lists = nlohmann::ordered_json::parse(record);
+  lists[1][Snapshot::coinPosition] = amount;
+  lists[1][Snapshot::gemPosition] = amount;
+  const std::map<std::string, std::string> replies{
+      // Ten digits are a code, not an amount.
+      {paths::getInvitedCodeNew, "4"},
+      {paths::checkAccount, lists.dump() + "1"},
+      {paths::loadDataRetrive, lists.dump()},
+      {paths::gifts, fmt::format("done\n-4\n{0}\n---\n-1\n{0}\n---\n", amount)},
+      {paths::getCountInvitedStatus,
+       fmt::format(
+           R"({{"countRewardReceived":{{"count1":"{0}"}},"countRewardNotReceived":{{"count1":"{0}"}}}})",
+           amount)},
+  };
+  return replies.contains(path) ? replies.at(path) : std::to_string(amount);
+}
+
 using Text = const std::string&;
 const BadAnswer badAnswers[] = {
+    {.name = "ZeroAndText",
+     .text = [](Text, Text) { return std::string("0\nWarning: the database is busy"); }},
+    {.name = "RetryIn10", .text = [](Text, Text) { return std::string("Retry in 10"); }},
+    {.name = "HtmlEndingInZero",
+     .text = [](Text, Text) { return std::string("<html><body>Service busy</body></html>\n<!-- 0"); }},
+    {.name = "HtmlEndingInOne",
+     .text = [](Text, Text) { return std::string("<html><body>Service busy</body></html>\n<!-- 1"); }},
+    {.name = "NegativeAmounts", .text = amounts<-50>},
+    {.name = "LargestAmounts", .text = amounts<2147483647>},
     {"Refused", Trouble::Refused},
     {"Silent", Trouble::Silent},
     {"Untrusted", Trouble::Untrusted},
@@ -138,6 +172,35 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadAnswers, testing::ValuesIn(badAnswers), testing::PrintToStringParamName());
+
+// Real time: a byte a second for 20 s, beyond the 15 s after which a silent server is given up.
+TEST(SlowAnswers, AreWaitedForAndTaken) {
+  StandIn server;
+  std::mutex mutex;
+  std::vector<std::string> asked;
+  const SlowPeer peer(
+      server::ensureCertificate(server.folder.path()),
+      [&](const server::Request& request) {
+        const std::lock_guard lock(mutex);
+        asked.push_back(request.target);
+        return server.game.answer(request);
+      },
+      std::chrono::seconds(20));
+  DriverOptions options = server.device("mine");
+  options.server = peer.url();
+  Player player(options);
+  player.store().setInt(keys::coin, 4321);
+  player.start();
+  // Each frame waits for the requests in flight, so this takes the time of two or three such answers.
+  const auto answered = [&] {
+    const std::lock_guard lock(mutex);
+    return player.accountState() == 0 && !player.store().getString(keys::inviteCode).empty() &&
+           std::ranges::count(asked, paths::setData) == 1;
+  };
+  player.waitUntil(answered, 60);
+  EXPECT_EQ(player.store().getString(keys::inviteCode).size(), 10u);
+  EXPECT_EQ(player.get(keys::coin), 4321);
+}
 
 }  // namespace
 }  // namespace kolvash

@@ -150,6 +150,27 @@ TEST(CloudSave, TheResetAsksFirstThenStartsANewGame) {
   EXPECT_EQ(player.number("panelAutoRetrive/body/column/level"), 67);
 }
 
+TEST(CloudSave, NoAnswerToARequestFromBeforeTheResetWritesIntoTheNewGame) {
+  HeldRequests network;
+  Player player(network.device());
+  player.store().setString(keys::inviteCode, "9512345678");
+  player.game().plainStore().setInt(keys::plain::isAccount, 0);
+  player.launch();
+  const std::size_t asked = network.to(paths::getCountInvitedStatus).size();
+  ASSERT_GT(asked, 0u);
+  player.openFromSettings("btnReset");
+  // The answers come in the frame after the tap, while the loading screen is still to come.
+  player.tap("btnWipe");
+  for (const auto& held : network.to(paths::getCountInvitedStatus))
+    held.answer(R"({"countRewardReceived":{"count1":"4"},"countRewardNotReceived":{"count1":"2"}})");
+  for (const auto& held : network.to(paths::time)) held.answer("2025,3,11,12,0,0");
+  player.waitUntil([&] { return player.scene() == "Main"; });
+  player.wait(3);
+  EXPECT_FALSE(player.store().hasKey(keys::countRewardReceived));
+  EXPECT_FALSE(player.visible("panelMessageReward"));
+  EXPECT_FALSE(player.store().hasKey(keys::inviteCode));
+}
+
 TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
   struct Case {
     const char* saveTime;
@@ -200,14 +221,95 @@ TEST(CloudSave, OnlyASaveThatThePlayerAskedForTellsOfAFailure) {
   failLatest(paths::setData);
   player.expectMessage("ارتباط با سرور با خطا مواجه شده است.اينترنت خود را چک نماييد");
 
-  // A refusal leaves the button for another try; an empty reply counts as saved.
-  for (const bool refused : {true, false}) {
+  // Only "1" is saved. A refusal, an empty page or any other text is told and leaves the button for another
+  // try.
+  for (const char* reply : {" 2\n", "", "Retry in 10", "<html>0", "1\n"}) {
+    SCOPED_TRACE(reply);
+    const bool saved = reply == std::string_view("1\n");
     player.press("btnOptionalSave");
-    network.to(paths::setData).back().answer(refused ? " 2\n" : "");
+    network.to(paths::setData).back().answer(reply);
     player.frames(2);
-    EXPECT_EQ(player.canTap("btnOptionalSave"), refused);
-    EXPECT_EQ(player.game().plainStore().hasKey(keys::plain::isFirstSave), !refused);
+    EXPECT_EQ(player.game().plainStore().hasKey(keys::plain::isFirstSave), saved);
+    if (!saved) player.expectMessage("ارتباط با سرور با خطا مواجه شده است.اينترنت خود را چک نماييد");
+    EXPECT_EQ(player.canTap("btnOptionalSave"), !saved);
   }
+}
+
+TEST(CloudSave, TheAccountCheckTakesOnlyAWholeAnswer) {
+  HeldRequests network;
+  Player player(network.device());
+  const std::string record = progressKeys(player.game()).GetData(player.store());
+  for (const std::string& reply :
+       {std::string("0 Retry"), std::string("Retry in 10"),
+        std::string("<html><body>Busy</body></html>\n<!-- 0"),
+        std::string("<html><body>Busy</body></html>\n<!-- 1"), record.substr(0, record.rfind(",0") + 2),
+        record.substr(0, record.size() / 2) + "1"}) {
+    SCOPED_TRACE(reply.substr(0, 40));
+    player.launch();
+    network.to(paths::checkAccount).back().answer(reply);
+    player.wait(200);
+    EXPECT_EQ(player.accountState(), -1);
+    EXPECT_FALSE(player.visible("panelAutoRetrive"));
+    EXPECT_TRUE(network.to(paths::setData).empty());
+  }
+  player.launch();
+  network.to(paths::checkAccount).back().answer(" 0\n");
+  player.frames(2);
+  EXPECT_EQ(player.accountState(), 0);
+  EXPECT_EQ(network.to(paths::setData).size(), 1u);
+}
+
+TEST(CloudSave, ARecordThatCantBeReadIsLeftAloneOnceAndSavedOverWhenItComesAgain) {
+  HeldRequests network;
+  Player player(network.device());
+  const std::string unreadable = "[[],[1,2],[]]1";
+  std::string negative = progressKeys(player.game()).GetData(player.store());
+  // The coins are the eighteenth number.
+  std::size_t at = negative.find("],[") + 3;
+  for (int i = 0; i < 17; ++i) at = negative.find(',', at) + 1;
+  negative.replace(at, negative.find(',', at) - at, "-5");
+  for (const std::string& reply : {unreadable, negative + "1"}) {
+    SCOPED_TRACE(reply.substr(0, 40));
+    player.game().plainStore().deleteAll();
+    for (const bool again : {false, true}) {
+      player.launch();
+      network.to(paths::checkAccount).back().answer(reply);
+      player.frames(2);
+      EXPECT_FALSE(player.visible("panelAutoRetrive"));
+      EXPECT_EQ(player.accountState(), again ? 1 : -1);
+    }
+    EXPECT_THAT(player.logs(), testing::Contains(testing::HasSubstr("can't be read again")));
+    const std::size_t saves = network.to(paths::setData).size();
+    player.launch();
+    EXPECT_EQ(network.to(paths::setData).size(), saves + 1);
+  }
+}
+
+TEST(CloudSave, ARegistrationOrARecoveryThatGoesWrongSaysSo) {
+  HeldRequests network;
+  Player player(network.device());
+  player.launch();
+  const std::string offline = "ارتباط با سرور با خطا مواجه شده است.\nاينترنت خود را چک نماييد";
+  for (const char* reply : {"<html>1", "Retry in 10", ""}) {
+    player.registerAs(phone, password);
+    network.to(paths::updateInfo).back().answer(reply);
+    player.frames(2);
+    player.expectMessage(offline);
+    EXPECT_FALSE(player.store().hasKey(keys::pass));
+  }
+  player.recover(phone, password);
+  network.to(paths::loadDataRetrive).back().fail("offline");
+  player.frames(2);
+  player.expectMessage(offline);
+  player.recover(phone, password);
+  network.to(paths::loadDataRetrive).back().answer("<html>4");
+  player.frames(2);
+  player.expectMessage(offline);
+  player.recover(phone, password);
+  network.to(paths::loadDataRetrive).back().answer("4\n");
+  player.frames(2);
+  player.expectMessage("اطلاعات وارد شده نامعتبر است");
+  EXPECT_TRUE(player.visible("panelRecovery"));
 }
 
 TEST(CloudSave, ShortCredentialsAreMarkedAndNotSent) {

@@ -32,6 +32,36 @@ TEST(GiftPhone, ACodePaysItsGiftsOneAfterTheOtherAndOnlyOnce) {
   EXPECT_FALSE(player.visible("phone"));
 }
 
+TEST(GiftPhone, GrantedGiftsAreOfferedAtEachStartUntilCollectedAndOnlyPlausibleAmountsAtAll) {
+  HeldRequests network;
+  Player player(network.device());
+  player.launch();
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  network.to(paths::gifts)
+      .at(0)
+      .answer("done\n-4\n-50\n---\n-1\n2147483647\n---\n-4\n50\nیک\n---\n-1\n700\nدو\n---");
+  player.frames(2);
+  // The answer is kept in the frame in which it arrives, however the game ends next.
+  player.launch();
+  EXPECT_TRUE(player.shows("یک"));
+  EXPECT_FALSE(player.canTap(closeWindow));
+  EXPECT_EQ(player.get(keys::gem), 80);
+  player.press(collect);
+  EXPECT_EQ(player.get(keys::gem), 130);
+  EXPECT_TRUE(player.shows("دو"));
+  player.launch();
+  EXPECT_TRUE(player.shows("دو"));
+  EXPECT_EQ(player.get(keys::gem), 130);
+  player.press(collect);
+  EXPECT_EQ(player.get(keys::coin), 1500);
+  EXPECT_FALSE(player.visible("giftsWindow"));
+  player.launch();
+  EXPECT_FALSE(player.visible("giftsWindow"));
+  EXPECT_EQ(player.get(keys::gem), 130);
+  EXPECT_EQ(player.get(keys::coin), 1500);
+}
+
 class OpenPhone : public testing::Test {
 protected:
   OpenPhone() {

@@ -55,23 +55,32 @@ TEST(Invitations, BothSidesArePaidOnce) {
   EXPECT_EQ(host.get(keys::countRewardReceived), 1);
 }
 
-TEST(Invitations, ASlowServerHoldsTheScreenForSevenSecondsAndItsAnswerStillCounts) {
+TEST(Invitations, ASlowServerHoldsTheScreenUntilItAnswersAndALateOnePaysOnce) {
   HeldRequests network;
   Player guest(network.device());
   guest.store().deleteKey(keys::cancelInvite);
+  guest.game().plainStore().setInt(keys::plain::isAccount, 0);
   guest.launch();
   guest.fill("inputCode", "09812345678");
   guest.tap("btnSend");
-  guest.wait(6.8);
-  EXPECT_TRUE(guest.visible("panelWait"));
-  guest.wait(0.4);
-  EXPECT_FALSE(guest.visible("panelWait"));
-
-  network.to(paths::setInvitedCode).at(0).answer("2");
+  guest.wait(12);
+  // The answer of the timed save hides the shared wait panel too.
+  network.to(paths::setData).back().answer("1");
   guest.frames(2);
-  guest.expectMessage("شما قبلا کد دعوت را وارد کرده ايد");
-  EXPECT_EQ(guest.get(keys::cancelInvite), 1);
-  EXPECT_EQ(guest.get(keys::gem), 80);
+  // Leaving the scene, or the game, would lose a "1" that the server has already counted.
+  EXPECT_TRUE(guest.visible("panelWait"));
+  EXPECT_FALSE(guest.canTap("btnPlay"));
+  guest.back();
+  guest.frames(2);
+  EXPECT_FALSE(guest.game().quitting());
+
+  network.to(paths::setInvitedCode).at(0).answer("1");
+  guest.frames(2);
+  guest.expectMessage("شما برنده 100 الماس شديد");
+  EXPECT_EQ(guest.get(keys::gem), 180);
+  guest.launch();
+  EXPECT_EQ(guest.get(keys::gem), 180);
+  EXPECT_FALSE(guest.visible("panelInvite"));
 }
 
 class Inviter : public testing::Test {

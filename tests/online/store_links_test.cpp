@@ -22,6 +22,10 @@ TEST(VersionCheck, AnOptionalUpdateCanBeClosedAndAForcedOneCannot) {
   player.press("btnUpdate");
   EXPECT_THAT(player.device().intents,
               ElementsAre("ACTION_VIEW bazaar://details?id=com.example.kolvash com.farsitel.bazaar"));
+  // With no other way out, Back still ends the game.
+  player.back();
+  player.frames(2);
+  EXPECT_TRUE(player.game().quitting());
 }
 
 TEST(VersionCheck, FailuresAreTriedSixTimes) {

@@ -1,5 +1,8 @@
 #include "platform/desktop/https.h"
+#include "server/certificate.h"
 #include "support/dead_port.h"
+#include "support/folders.h"
+#include "support/slow_peer.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -29,6 +32,28 @@ TEST_F(HttpsToASilentPort, NothingButHttpsIsSpoken) {
   EXPECT_NE(errorOf(network->post("http://" + port.host, {{"password", "secret"}})), "");
   EXPECT_FALSE(port.wasCalled());
   EXPECT_NE(errorOf(network->get("file:///etc/passwd")), "");
+}
+
+TEST(HttpsToASlowPeer, OnlySilenceEndsARequest) {
+  using std::chrono::milliseconds;
+  struct Case {
+    milliseconds slowFor, gap;
+    bool taken;
+  };
+  const TemporaryFolder folder;
+  const server::CertificateFiles certificate = server::ensureCertificate(folder.path());
+  // The peer is allowed 300 ms of silence.
+  for (const auto [slowFor, gap, taken] : {Case{milliseconds(1200), milliseconds(100), true},
+                                           Case{milliseconds(600), milliseconds(600), false}}) {
+    SCOPED_TRACE(gap.count());
+    const SlowPeer peer(
+        certificate, [](const server::Request&) { return server::Reply{"done"}; }, slowFor, gap);
+    const auto network = openHttps({.caFile = certificate.certificate, .timeout = milliseconds(300)});
+    const auto request = network->post(peer.url(), {{"name", "value"}});
+    for (; !request->done; usleep(1000)) network->poll();
+    EXPECT_EQ(request->error.empty(), taken) << request->error;
+    EXPECT_EQ(request->text, taken ? std::string(12, ' ') + "done" : "");
+  }
 }
 
 }  // namespace

@@ -38,10 +38,16 @@ bool hasOutsideConnection() {
 }
 
 class Transfer {
+  using Clock = std::chrono::steady_clock;
+
 public:
   Transfer(CURLM* multi, const HttpsOptions& options, const std::string& url,
            const std::optional<std::string>& body, std::weak_ptr<WebRequest> request)
-      : multi_(multi), maxBytes_(options.maxReplyBytes), request_(std::move(request)) {
+      : multi_(multi),
+        maxBytes_(options.maxReplyBytes),
+        silence_(options.timeout),
+        lastHeard_(Clock::now()),
+        request_(std::move(request)) {
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "https");
     set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -49,7 +55,13 @@ public:
     // Without a file, the system's certificates are looked up singly in their folder; reading the whole
     // bundle would stall a frame.
     set(CURLOPT_CAINFO, options.caFile.empty() ? nullptr : options.caFile.c_str());
-    set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    // A slow peer that keeps sending is waited for; one that falls silent is given up.
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+    set(CURLOPT_XFERINFODATA, this);
+    set(CURLOPT_HEADERFUNCTION, &Transfer::header);
+    set(CURLOPT_HEADERDATA, this);
     // Ending a transfer must not wait for a name lookup that hangs.
     set(CURLOPT_QUICK_EXIT, 1L);
     // Requests are rare, and an idle connection would only tie up the server.
@@ -77,6 +89,8 @@ public:
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_WRITE_ERROR) {
       request->error = "The reply is too large";
+    } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+      request->error = "Timeout: nothing heard for " + std::to_string(silence_.count()) + " ms";
     } else if (result != CURLE_OK) {
       request->error = curl_easy_strerror(result);
     } else if (status / 100 != 2) {
@@ -97,12 +111,32 @@ private:
     Transfer& transfer = *static_cast<Transfer*>(self);
     if (transfer.reply_.size() + count > transfer.maxBytes_) return 0;
     transfer.reply_.append(bytes, count);
+    transfer.lastHeard_ = Clock::now();
     return count;
+  }
+
+  static std::size_t header(char*, std::size_t, std::size_t count, void* self) {
+    static_cast<Transfer*>(self)->lastHeard_ = Clock::now();
+    return count;
+  }
+
+  /// Anything that moves, either way, is a sign of life.
+  static int progress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    const Clock::time_point now = Clock::now();
+    if (received + sent != transfer.moved_) {
+      transfer.moved_ = received + sent;
+      transfer.lastHeard_ = now;
+    }
+    return now - transfer.lastHeard_ > transfer.silence_ ? 1 : 0;
   }
 
   CURLM* multi_;
   CURL* handle_ = curl_easy_init();
   std::size_t maxBytes_;
+  std::chrono::milliseconds silence_;
+  Clock::time_point lastHeard_;
+  curl_off_t moved_ = 0;
   std::weak_ptr<WebRequest> request_;
   std::string reply_;
 };

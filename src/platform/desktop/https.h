@@ -15,6 +15,7 @@ struct HttpsOptions {
   std::string server;
   /// Certificates to trust besides the system's.
   std::string caFile;
+  /// How long a peer may stay silent, while connecting or later; a slow one that keeps sending is waited for.
   std::chrono::milliseconds timeout = std::chrono::seconds(15);
   std::size_t maxReplyBytes = 1024 * 1024;
 };

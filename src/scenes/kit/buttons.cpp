@@ -26,6 +26,19 @@ private:
   Button& button_;
 };
 
+class BackHeld : public Component {
+public:
+  explicit BackHeld(std::function<bool()> when) : when_(std::move(when)) {}
+
+protected:
+  void update() override {
+    if (game().input().backPressed() && (!when_ || when_())) game().input().takeBack();
+  }
+
+private:
+  std::function<bool()> when_;
+};
+
 }  // namespace
 
 void TextButton::setTone(Tone tone) const {
@@ -84,5 +97,7 @@ TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, B
 }
 
 void pressOnBack(Button& button) { button.object().add<BackKey>(button); }
+
+void holdBack(Object& object, std::function<bool()> when) { object.add<BackHeld>(std::move(when)); }
 
 }  // namespace kolvash::kit

@@ -50,5 +50,8 @@ TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, B
 
 /// The Back key presses this button whenever a finger could, so it never acts under a panel or a lock.
 void pressOnBack(Button& button);
+/// While the object is live, and `when` holds if it is given, the Back key does nothing at all: for a panel
+/// that only its own answer may close.
+void holdBack(Object& object, std::function<bool()> when = {});
 
 }  // namespace kolvash::kit

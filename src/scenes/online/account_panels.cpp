@@ -65,7 +65,8 @@ Label& addRecordValue(Object& column, const std::string& name, const char* icon,
   return value;
 }
 
-/// `decline` gives the record up, which takes a tap. Without it the panel merely closes, on Back as well.
+/// `decline` gives the record up, which takes a tap, and Back does nothing. Without it the panel merely
+/// closes, on Back as well.
 void buildOffer(Object& root, RecordOffer& offer, std::string name, const std::string& title, int layer,
                 Button::Action accept, Button::Action decline) {
   const PicturePanel made =
@@ -79,7 +80,7 @@ void buildOffer(Object& root, RecordOffer& offer, std::string name, const std::s
   Button& no =
       addOnlineButton(made.column, "btnDecline", "decline", {-124, -150}, {Tone::Red, {192, 76}}, decline)
           .button;
-  if (decline) return;
+  if (decline) return kit::holdBack(made.panel.object());
   no.onClick = [&panel = made.panel] { panel.close(); };
   kit::pressOnBack(no);
 }

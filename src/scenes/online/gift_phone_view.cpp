@@ -104,8 +104,9 @@ GiftSection& buildGiftSection(Object& body, FetchGifts& service) {
   section.reasonText = addLabel(root, "reason", "", {0, -66}, kit::bodyText(25, {520, 86}));
   section.reasonText->foreign = true;
   section.reasonText->object().add<Mask>(Vec2{530, 92});
-  addCollectButton(root, {0, -160}, "icon/gift", [&section] { section.CollectButton_Click(); }).clickSound =
-      "ui/reward";
+  addCollectButton(
+      root, {0, -160}, "icon/gift", [&section] { section.CollectButton_Click(); }, false)
+      .clickSound = "ui/reward";
   return section;
 }
 
@@ -128,6 +129,8 @@ GiftsWindow& buildWindow(Object& root, FetchGifts& service) {
   addOnlineButton(*window.errorSection, "btnRetry", "retry", {0, -156},
                   {Tone::Green, {240, 76}, "icon/restart"}, [&window] { window.RetryButton_Click(); });
   window.giftSection = buildGiftSection(body, service);
+  // While it rings or offers a gift it has no close button, and only a tap on the gift ends it.
+  kit::holdBack(panel.object(), [&close = *window.closeButton] { return !close.shown(); });
   return window;
 }
 

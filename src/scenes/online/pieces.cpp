@@ -25,10 +25,10 @@ kit::TextButton addOnlineButton(Object& parent, std::string name, const std::str
   return kit::addButton(parent, std::move(name), onlineText(parent, text), at, look, std::move(action));
 }
 
-Button& addCollectButton(Object& parent, Vec2 at, const char* icon, Button::Action collect) {
+Button& addCollectButton(Object& parent, Vec2 at, const char* icon, Button::Action collect, bool onBack) {
   const kit::ButtonLook look{kit::Tone::Green, {240, 76}, icon};
   Button& button = addOnlineButton(parent, "btnCollect", "collect", at, look, std::move(collect)).button;
-  kit::pressOnBack(button);
+  if (onBack) kit::pressOnBack(button);
   return button;
 }
 

@@ -35,6 +35,8 @@ PicturePanel addPicturePanel(Object& root, std::string name, const PicturePanelL
 kit::TextButton addOnlineButton(Object& parent, std::string name, const std::string& text, Vec2 at,
                                 const kit::ButtonLook& look, Button::Action action);
 /// The only way out of a prize's panel, so the Back key presses it: quitting would lose a dialled gift.
-Button& addCollectButton(Object& parent, Vec2 at, const char* icon, Button::Action collect);
+/// With `onBack`, the Back key collects too.
+Button& addCollectButton(Object& parent, Vec2 at, const char* icon, Button::Action collect,
+                         bool onBack = true);
 
 }  // namespace kolvash
