@@ -111,7 +111,8 @@ void GiftsWindow::awake() {
 
 std::vector<GiftStruct> GiftsWindow::kept() const {
   std::vector<GiftStruct> gifts;
-  const Json list = parseReply(store().getString(keys::grantedGifts));
+  // Written by the game itself, so none of the bounds on what a server sends apply.
+  const Json list = Json::parse(store().getString(keys::grantedGifts), nullptr, false);
   if (!list.is_array()) return gifts;
   for (const Json& gift : list) {
     if (gift.is_array() && gift.size() == 3 && gift[0].is_number_integer() && gift[1].is_number_integer() &&
@@ -165,6 +166,8 @@ Routine GiftsWindow::_getGifts() {
   std::vector<GiftStruct> gifts = kept();
   for (GiftStruct& gift : readGifts(request.wholeReply())) {
     if (isGrantable(gift.ItemID)) {
+      // What can't be shown isn't kept.
+      gift.Reason = toUtf8(toCodePoints(gift.Reason).substr(0, longestReason));
       gifts.push_back(std::move(gift));
     } else {
       log("gift refused: category " + std::to_string(gift.CategoryID) + ", amount " +

@@ -258,27 +258,49 @@ Routine InternetStorageSpace::loadDataRetrive(std::string phoneNumber, std::stri
   }
 }
 
+void InternetStorageSpace::beginAnew(std::function<void()> begin) {
+  if (!beginning_.running()) beginning_ = startRoutine(afterPayingAnswers(std::move(begin)));
+}
+
+// The offer of a record may open over the gift phone while it rings, and a gift that the server has
+// granted must be kept before the scene goes.
+Routine InternetStorageSpace::afterPayingAnswers(std::function<void()> begin) {
+  const PayingRequests& paying = game().service<PayingRequests>();
+  while (paying.open > 0) {
+    uiController->panelWait->show();
+    co_await until([&paying] { return paying.open == 0; });
+  }
+  uiController->panelWait->hide();
+  begin();
+}
+
 void InternetStorageSpace::restore(const Snapshot& record) {
   progressKeys(game()).SetData(store(), record);
   game().loadScene(scenes::splash.buildIndex);
 }
 
 void InternetStorageSpace::ConfirmLoad() {
-  if (panelConfirmRecovery.record) restore(*panelConfirmRecovery.record);
+  if (!panelConfirmRecovery.record) return;
+  beginAnew([this, record = *panelConfirmRecovery.record] { restore(record); });
 }
 
 void InternetStorageSpace::AutoRetrive() {
   if (!panelAutoRetrive.record) return;
-  plain().setInt(keys::plain::isAccount, HasRecord);
-  if (Object* music = game().keptObjects().find(MainAudio::id)) music->destroy();
-  restore(*panelAutoRetrive.record);
+  // All at once, so that a game that ends while it waits still offers the record at its next start.
+  beginAnew([this, record = *panelAutoRetrive.record] {
+    plain().setInt(keys::plain::isAccount, HasRecord);
+    if (Object* music = game().keptObjects().find(MainAudio::id)) music->destroy();
+    restore(record);
+  });
 }
 
 void InternetStorageSpace::declineAutoRetrive() {
   plain().setInt(keys::plain::isAccount, HasRecord);
-  panelAutoRetrive.panel->hide();
   // The tutorial that gave way to the offer begins only with its scene.
-  if (helpScript) goToScene->btnGoToScene(scenes::main.name);
+  beginAnew([this] {
+    panelAutoRetrive.panel->hide();
+    if (helpScript) goToScene->btnGoToScene(scenes::main.name);
+  });
 }
 
 void InternetStorageSpace::resetGame() {

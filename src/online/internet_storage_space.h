@@ -1,6 +1,7 @@
 // Keeps the player's progress on the game server: timed saves, the phone account, recovery and the reset.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/button.h"
@@ -72,6 +73,9 @@ private:
   void saveAndSchedule(Moment wake);
   /// A record whose balances no game could hold is none.
   std::optional<Snapshot> readRecord(std::string_view text);
+  /// Begins the game anew once no answer that may pay is on its way, as doing so ends every request of the
+  /// scene.
+  void beginAnew(std::function<void()> begin);
   void restore(const Snapshot& record);
   void showMessage(std::string_view text);
 
@@ -80,6 +84,9 @@ private:
   Routine save(bool ErrorHandle);
   Routine updateInfo(UpdateUserInfo info);
   Routine loadDataRetrive(std::string phoneNumber, std::string pass);
+  Routine afterPayingAnswers(std::function<void()> begin);
+
+  RoutineHandle beginning_;
 };
 
 }  // namespace kolvash

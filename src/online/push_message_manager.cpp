@@ -62,9 +62,14 @@ void PushMessageManager::ToggleTokenOnInit() {
   log(std::string("tokenRegistrationOnInit is now ") + (on ? "True" : "False"));
 }
 
-// Late, so that an open panel has had its turn at the key. An answer that may pay keeps the game open.
+void PushMessageManager::update() { awaitingPay_ = game().service<PayingRequests>().open > 0; }
+
+// Late, so that an open panel has had its turn at the key. An answer that may pay keeps the game open, also
+// in the frame in which it arrives, since the key was pressed while it was awaited.
 void PushMessageManager::lateUpdate() {
-  if (game().input().backPressed() && game().service<PayingRequests>().open == 0) game().quit();
+  if (game().input().backPressed() && !awaitingPay_ && game().service<PayingRequests>().open == 0) {
+    game().quit();
+  }
 }
 
 }  // namespace kolvash

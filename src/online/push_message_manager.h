@@ -15,6 +15,7 @@ public:
 
 protected:
   void start() override { startRoutine(initialise()); }
+  void update() override;
   void lateUpdate() override;
   void onDestroy() override { service().removeListener(*this); }
 
@@ -24,6 +25,9 @@ private:
   PushService& service() const;
   Routine initialise();
   Routine LogTaskCompletion(Task task, std::string operation);
+
+  /// An answer that may pay was still awaited as this frame's input was read.
+  bool awaitingPay_ = false;
 };
 
 }  // namespace kolvash

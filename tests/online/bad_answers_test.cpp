@@ -173,6 +173,37 @@ TEST_P(BadAnswers, LeaveTheGamePlayableAndTheProgressWhole) {
 
 INSTANTIATE_TEST_SUITE_P(, BadAnswers, testing::ValuesIn(badAnswers), testing::PrintToStringParamName());
 
+// Servers whose scripts are saved with a byte-order mark send it, once for each file, before every answer;
+// others end their lines with a carriage return. Neither is part of the answer.
+TEST(WellMeantAnswers, WithByteOrderMarksAndCarriageReturnsAreUnderstood) {
+  StandIn standIn([&standIn](const server::Request& request) {
+    server::Reply reply = standIn.game.answer(request);
+    std::string text = "\xEF\xBB\xBF\xEF\xBB\xBF";
+    for (const char c : reply.text) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    reply.text = text + "\r\n";
+    return reply;
+  });
+  Player host(standIn.device("host"));
+  host.launch();
+  EXPECT_EQ(host.accountState(), 0);
+  EXPECT_EQ(host.game().plainStore().getInt(keys::plain::isFirstSave), 1);
+  const std::string code = host.store().getString(keys::inviteCode);
+  EXPECT_THAT(code, testing::MatchesRegex("[0-9]{10}"));
+
+  Player guest(standIn.device("guest"));
+  guest.store().deleteKey(keys::cancelInvite);
+  guest.launch();
+  guest.fill("inputCode", "0" + code);
+  guest.press("btnSend");
+  guest.expectMessage("شما برنده 100 الماس شديد");
+  guest.openFromSettings("btnGiftCode");
+  guest.dial("*12#");
+  guest.press("gift/btnCollect");
+  guest.press("gift/btnCollect");
+  EXPECT_EQ(guest.get(keys::gem), 80 + 100 + 50);
+  EXPECT_EQ(guest.get(keys::coin), 800 + 700);
+}
+
 // Real time: a byte a second for 20 s, beyond the 15 s after which a silent server is given up.
 TEST(SlowAnswers, AreWaitedForAndTaken) {
   StandIn server;

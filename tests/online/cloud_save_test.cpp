@@ -1,3 +1,5 @@
+#include <map>
+
 #include "drive/pupil.h"
 #include "online/online_support.h"
 #include "online/progress_keys.h"
@@ -169,6 +171,42 @@ TEST(CloudSave, NoAnswerToARequestFromBeforeTheResetWritesIntoTheNewGame) {
   EXPECT_FALSE(player.store().hasKey(keys::countRewardReceived));
   EXPECT_FALSE(player.visible("panelMessageReward"));
   EXPECT_FALSE(player.store().hasKey(keys::inviteCode));
+}
+
+TEST(CloudSave, NoRequestOfAnyKindThatWasOpenAtTheResetIsHeardAfterIt) {
+  const std::map<std::string, std::string> answers{
+      {paths::checkAccount, "0"},
+      {paths::setData, "1"},
+      {paths::getInvitedCodeNew, "9512345678"},
+      {paths::getInfo, R"([[1,999,"new",1]])"},
+      {paths::time, "2030,1,1,0,0,0"},
+  };
+  for (const int accountState : {-1, 0}) {
+    SCOPED_TRACE(accountState);
+    HeldRequests network;
+    Player player(network.device());
+    player.store().setInt(keys::maxLevel, 25);
+    player.game().plainStore().setInt(keys::plain::isAccount, accountState);
+    player.launch();
+    std::vector<HeldRequests::Held> open;
+    for (const auto& [path, answer] : answers) {
+      for (const auto& held : network.to(path)) open.push_back(held);
+    }
+    player.openFromSettings("btnReset");
+    player.tap("btnWipe");
+    for (const auto& held : open) {
+      for (const auto& [path, answer] : answers) {
+        if (held.url.ends_with(path)) held.answer(answer);
+      }
+    }
+    player.waitUntil([&] { return player.scene() == "Main"; });
+    player.wait(3);
+    EXPECT_EQ(player.accountState(), -1);
+    EXPECT_FALSE(player.game().plainStore().hasKey(keys::plain::isFirstSave));
+    EXPECT_FALSE(player.store().hasKey(keys::inviteCode));
+    EXPECT_FALSE(player.visible("panelUpdate"));
+    EXPECT_EQ(player.get(keys::maxLevel), 1);
+  }
 }
 
 TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {

@@ -1,6 +1,7 @@
 #include "online/gift_phone.h"
 
 #include "online/online_support.h"
+#include "online/progress_keys.h"
 
 namespace kolvash {
 namespace {
@@ -60,6 +61,48 @@ TEST(GiftPhone, GrantedGiftsAreOfferedAtEachStartUntilCollectedAndOnlyPlausibleA
   EXPECT_FALSE(player.visible("giftsWindow"));
   EXPECT_EQ(player.get(keys::gem), 130);
   EXPECT_EQ(player.get(keys::coin), 1500);
+}
+
+// Only the start of a reason is shown, and a long one must not crowd the gifts out of the store.
+TEST(GiftPhone, GiftsWithLongReasonsAreKeptAndPaid) {
+  HeldRequests network;
+  Player player(network.device());
+  player.launch();
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  const std::string reason(40'000, 'x');
+  network.to(paths::gifts).at(0).answer("done\n-4\n50\n" + reason + "\n---\n-1\n700\n" + reason + "\n---");
+  player.frames(2);
+  player.launch();
+  player.press(collect);
+  player.press(collect);
+  EXPECT_EQ(player.get(keys::gem), 130);
+  EXPECT_EQ(player.get(keys::coin), 1500);
+}
+
+// The offer of a saved game comes unasked and lies over the ringing phone. Taking it or giving it up begins
+// the game anew, which must not drop the answer that the gift service is about to send.
+TEST(GiftPhone, AGiftOnItsWayOutlivesTheOfferOfASavedGame) {
+  for (const char* choice : {"btnRestore", "btnDecline"}) {
+    SCOPED_TRACE(choice);
+    HeldRequests network;
+    Player player(network.device());
+    player.launch();
+    player.openFromSettings("btnGiftCode");
+    player.dial("1");
+    player.store().setInt(keys::gem, 90);
+    const std::string record = progressKeys(player.game()).GetData(player.store());
+    player.store().setInt(keys::gem, 80);
+    network.to(paths::checkAccount).at(0).answer(record + "1");
+    player.press(choice);
+    player.wait(1);
+    network.to(paths::gifts).at(0).answer("done\n-4\n50\n---");
+    player.wait(3);
+    player.waitUntil([&] { return player.scene() == "Main"; });
+    player.wait(1.5);
+    player.press(collect);
+    EXPECT_EQ(player.get(keys::gem), (choice == std::string("btnRestore") ? 90 : 80) + 50);
+  }
 }
 
 class OpenPhone : public testing::Test {

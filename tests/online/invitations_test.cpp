@@ -83,6 +83,23 @@ TEST(Invitations, ASlowServerHoldsTheScreenUntilItAnswersAndALateOnePaysOnce) {
   EXPECT_FALSE(guest.visible("panelInvite"));
 }
 
+TEST(Invitations, BackAsTheAnswerArrivesNeitherEndsTheGameNorHidesThePrize) {
+  HeldRequests network;
+  Player guest(network.device());
+  guest.store().deleteKey(keys::cancelInvite);
+  guest.launch();
+  guest.fill("inputCode", "09812345678");
+  guest.tap("btnSend");
+  guest.back();
+  EXPECT_FALSE(guest.game().quitting());
+  network.to(paths::setInvitedCode).at(0).answer("1");
+  // Read in the same frame as the answer.
+  guest.back();
+  EXPECT_FALSE(guest.game().quitting());
+  guest.expectMessage("شما برنده 100 الماس شديد");
+  EXPECT_EQ(guest.get(keys::gem), 180);
+}
+
 class Inviter : public testing::Test {
 protected:
   /// On this start the progress panel opens by itself, and asks the server a second time.

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/other_apps.h"
@@ -97,6 +98,10 @@ public:
       request->error = "HTTP status " + std::to_string(status) + (status == 404 ? " Not Found" : "");
     } else {
       request->text = std::move(reply_);
+      // A script saved with a byte-order mark sends it before its answer, one for each file it is made of.
+      // It says how the text is written and is no part of it.
+      constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+      while (request->text.starts_with(byteOrderMark)) request->text.erase(0, byteOrderMark.size());
     }
     request->done = true;
   }
