@@ -78,13 +78,17 @@ TEST_F(StandInServer, ACodeTakesAsManyFriendsAsTheRewardTableHasRows) {
         received, due);
   };
   EXPECT_EQ(status(), counts(0, 6));
-  // Only what was due is marked, and the answer says how much that was.
-  const auto collected = [&](int count) {
-    return post(paths::changeInvitedStatus, {{"inviteCode", code}, {"count", std::to_string(count)}});
+  // Only what was due is marked. A report of more than that was taken before and its answer lost, so it
+  // marks nothing and is answered with its own count, which ends the game's repeating it.
+  const auto collected = [&](const std::string& count) {
+    return post(paths::changeInvitedStatus, {{"inviteCode", code}, {"count", count}});
   };
-  EXPECT_EQ(collected(2), "2");
-  EXPECT_EQ(collected(50), "4");
-  EXPECT_EQ(collected(1), "0");
+  EXPECT_EQ(collected("2"), "2");
+  EXPECT_EQ(collected("50"), "50");
+  EXPECT_EQ(status(), counts(2, 4));
+  for (const char* nonsense : {"-1", "x", "99999999999999999999", ""}) EXPECT_EQ(collected(nonsense), "");
+  EXPECT_EQ(collected("4"), "4");
+  EXPECT_EQ(collected("1"), "1");
   EXPECT_EQ(status(), counts(6, 0));
 }
 

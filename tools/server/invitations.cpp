@@ -50,10 +50,21 @@ std::string GameServer::getCountInvitedStatus(const Request& request) {
 std::string GameServer::changeInvitedStatus(const Request& request) {
   const auto count = decimal(request.field("count"));
   if (!count || *count < 0) return "";
+  const std::string code = request.field("inviteCode");
+  // The game collects only rewards that were due, and repeats a report until it is answered with its own
+  // count. So a report of more than is due was taken before and its answer lost: it marks nothing, which
+  // would be friends who joined since, and is answered with its count, so that the game asks afresh.
+  const auto due =
+      database_.query("SELECT count(*) FROM invitations WHERE code = ? AND NOT rewarded", {code});
+  if (*count > std::stoll(due[0][0])) {
+    logRefusal("took a report of {} rewards for the code {} as one taken before: {} are due", *count,
+               shown(code), due[0][0]);
+    return std::to_string(*count);
+  }
   const auto marked = database_.query(
       "UPDATE invitations SET rewarded = 1 WHERE device IN"
       " (SELECT device FROM invitations WHERE code = ? AND NOT rewarded LIMIT ?) RETURNING device",
-      {request.field("inviteCode"), std::to_string(*count)});
+      {code, std::to_string(*count)});
   return std::to_string(marked.size());
 }
 
