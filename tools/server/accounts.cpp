@@ -51,7 +51,8 @@ std::optional<std::string> GameServer::passwordHashOf(const std::string& phone) 
 // follows it needs no second look.
 bool GameServer::passwordMatches(const Request& request) {
   const std::string phone = request.field("phone");
-  if (!pacing_.mayCheck(phone, request.peer)) {
+  const auto admitted = pacing_.mayCheck(phone, request.peer);
+  if (!admitted.may) {
     logRefusal("turned away a password for {} from {}: too many failures", shown(phone), request.peer);
     return false;
   }
@@ -61,7 +62,7 @@ bool GameServer::passwordMatches(const Request& request) {
   const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
                                                 password.size()) == 0 &&
                        hash;
-  if (matches) pacing_.succeeded(phone, request.peer);
+  if (matches) pacing_.succeeded(phone, request.peer, admitted);
   return matches;
 }
 
