@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "online/invited_script.h"
 #include "online/loopback_client.h"
@@ -150,6 +151,45 @@ TEST_F(StandInServer, CommentsAndRecordsKeepToTheirQuotas) {
   };
   for (int number = 0; number < GameServer::accountsPerDevice; ++number) EXPECT_EQ(registration(number), "1");
   EXPECT_EQ(registration(GameServer::accountsPerDevice), "3");
+}
+
+// Every request that writes names a device, a number or a code of the client's choosing, as long as it likes.
+TEST_F(StandInServer, LongNamesFillNoMoreThanTheRecordsRoom) {
+  ASSERT_EQ(ask(paths::setData, {{deviceField, "mine"}, {"gameData", "[1]"}}), "1");
+  const std::string code = ask(paths::getInvitedCodeNew, {{"uniqcode", "inviter"}});
+  const auto named = [](char kind, int index) {
+    return std::string(200 * 1024, kind) + std::to_string(index);
+  };
+  // The first fills the room, and each of the others then tries its own kind of row.
+  struct Write {
+    const char* path;
+    int count;
+    std::function<FormFields(int)> fields;
+  };
+  const Write writes[] = {
+      {paths::getInvitedCodeNew, 250,
+       [&](int index) {
+         return FormFields{{"uniqcode", named('d', index)}};
+       }},
+      {paths::setInvitedCode, 3,
+       [&](int index) {
+         return FormFields{{"uniqcode", named('f', index)}, {"invitedCode", code}};
+       }},
+      {paths::updateInfo, 3,
+       [&](int index) {
+         return FormFields{{"phone", named('p', index)}, {"pass", "pass"}, {deviceField, named('n', index)}};
+       }},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.path);
+    for (int index = 0; index < write.count; ++index) {
+      EXPECT_NO_THROW(server.game.answer({true, write.path, write.fields(index)}));
+    }
+  }
+  EXPECT_EQ(ask(paths::setInvitedCode, {{"uniqcode", named('f', 0)}, {"invitedCode", code}}), "3");
+  EXPECT_EQ(ask(paths::setData, {{deviceField, "mine"}, {"gameData", "[2]"}}), "1");
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "mine"}}), "[2]1");
+  EXPECT_LT(bytesIn(server.folder.path()), server::GameServer::folderBytes);
 }
 
 TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {

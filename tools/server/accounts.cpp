@@ -126,6 +126,11 @@ std::string GameServer::updateInfo(const Request& request) {
         logRefusal("turned away a new number for {}: it has registered {}", shown(device), accountsPerDevice);
         throw OverQuota{{"3"}};
       }
+      if (!roomForRow(
+              {phone, hash, device, request.field("gender"), request.field("age"), request.field("province")},
+              device)) {
+        throw OverQuota{{"3"}};
+      }
       return !database_
                   .query(
                       "INSERT OR IGNORE INTO accounts (phone, password_hash, device, gender, age, province)"
@@ -143,6 +148,7 @@ std::string GameServer::updateInfo(const Request& request) {
   const bool mayTakeOver = account[0][0] == device || account[0][1] == "1";
   if (!mayTakeOver || !passwordMatches(request)) return "4";
   const bool taken = stored([&] {
+    if (!roomForRow({device}, device)) return false;
     return !database_
                 .query(
                     "UPDATE accounts SET device = ?1, recovered = 0 WHERE phone = ?2 AND (device = ?1 OR "

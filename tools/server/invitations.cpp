@@ -13,6 +13,7 @@ std::string GameServer::getInvitedCodeNew(const Request& request) {
   for (;;) {
     const auto rows = database_.query("SELECT code FROM invite_codes WHERE device = ?", {device});
     if (!rows.empty()) return rows[0][0];
+    if (!roomForRow({device, "0000000000"}, device)) return "4";
     // The game accepts only codes that begin with 95 or 98. One that is taken is drawn again.
     const std::string code =
         fmt::format("{}{:08}", randombytes_uniform(2) ? 95 : 98, randombytes_uniform(100'000'000));
@@ -33,6 +34,7 @@ std::string GameServer::setInvitedCode(const Request& request) {
                friendsPerCode);
     return "3";
   }
+  if (!roomForRow({device, code}, device)) return "3";
   database_.query("INSERT INTO invitations (device, code) VALUES (?, ?)", {device, code});
   return "1";
 }
