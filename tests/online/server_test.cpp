@@ -192,6 +192,23 @@ TEST_F(StandInServer, LongNamesFillNoMoreThanTheRecordsRoom) {
   EXPECT_LT(bytesIn(server.folder.path()), server::GameServer::folderBytes);
 }
 
+TEST_F(StandInServer, EachRefusalSaysSoInOneLineWithoutThePassword) {
+  const std::string password = "the owner's secret";
+  ASSERT_EQ(ask(paths::updateInfo, {{"phone", "09121234567"}, {"pass", password}, {deviceField, "A"}}), "1");
+  testing::internal::CaptureStderr();
+  for (int guess = 0; guess <= server::Pacing::freeFailures + 1; ++guess) {
+    ask(paths::loadDataRetrive, {{"phone", "09121234567"}, {"pass", password + " or a guess"}});
+  }
+  ask(paths::setData, {{"phone", "09121234567"},
+                       {"pass", password},
+                       {deviceField, "A"},
+                       {"gameData", std::string(server::GameServer::recordBytes + 1, 'x')}});
+  ask(paths::insertComment, {{"comment", password + std::string(server::GameServer::commentBytes, 'c')}});
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret")));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+}
+
 TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {
   TemporaryFolder folder;
   Database(folder.file("server.db"))
