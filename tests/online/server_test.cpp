@@ -217,6 +217,27 @@ TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {
   EXPECT_EQ(game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).text, "1");
 }
 
+// An earlier version let a code take any number of friends.
+TEST(StandInFolder, TakesNoFurtherFriendForACodeThatHasMoreThanItsShare) {
+  TemporaryFolder folder;
+  {
+    Database earlier(folder.file("server.db"));
+    earlier.run("CREATE TABLE invite_codes (device TEXT PRIMARY KEY, code TEXT NOT NULL UNIQUE)");
+    earlier.run(
+        "CREATE TABLE invitations (device TEXT PRIMARY KEY, code TEXT NOT NULL, rewarded INTEGER NOT NULL "
+        "DEFAULT 0)");
+    earlier.run("INSERT INTO invite_codes VALUES ('inviter', '9512345678')");
+    for (int friendNumber = 0; friendNumber <= server::GameServer::friendsPerCode; ++friendNumber) {
+      earlier.query("INSERT INTO invitations (device, code) VALUES (?, '9512345678')",
+                    {"made-up " + std::to_string(friendNumber)});
+    }
+  }
+  server::GameServer game(folder.path(), folder.file("offers.json"));
+  EXPECT_EQ(
+      game.answer({true, paths::setInvitedCode, {{"uniqcode", "late"}, {"invitedCode", "9512345678"}}}).text,
+      "3");
+}
+
 TEST_F(StandInServer, TakesLongFormsIntactAndRefusesHugeOrUnknownRequests) {
   const DriverOptions address = server.device("A");
   const auto network = openHttps({address.server, address.caFile});

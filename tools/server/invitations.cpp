@@ -27,9 +27,10 @@ std::string GameServer::setInvitedCode(const Request& request) {
   if (!database_.query("SELECT 1 FROM invitations WHERE device = ?", {device}).empty()) return "2";
   const auto owner = database_.query("SELECT device FROM invite_codes WHERE code = ?", {code});
   if (device.empty() || owner.empty() || owner[0][0] == device) return "3";
-  // Each friend pays one reward of the table, and the table ends.
-  if (database_.query("SELECT count(*) FROM invitations WHERE code = ?", {code})[0][0] ==
-      std::to_string(friendsPerCode)) {
+  // Each friend pays one reward of the table, and the table ends. A folder of an earlier version may hold
+  // more friends than that.
+  if (std::stoi(database_.query("SELECT count(*) FROM invitations WHERE code = ?", {code})[0][0]) >=
+      friendsPerCode) {
     logRefusal("turned away the code {} for {}: it has taken {} friends", shown(code), shown(device),
                friendsPerCode);
     return "3";
