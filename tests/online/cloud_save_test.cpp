@@ -74,6 +74,25 @@ TEST(CloudSave, ProgressRegisteredOnOneDeviceIsRecoveredWholeOnAnother) {
   EXPECT_EQ(second.get(coat.valueKey), coat.values[2]);
 }
 
+// The registration is answered after a check of the password and followed at once by a save, which checks it
+// again.
+TEST(CloudSave, AnOwnerWhoMistypedThePasswordIsSavedOnceItIsRight) {
+  StandIn server;
+  Player player(server.device("mine"));
+  player.launch();
+  player.registerAs(phone, password);
+  player.store().deleteKey(keys::phoneNumber);
+  player.store().deleteKey(keys::pass);
+  player.launch();
+  for (int mistake = 0; mistake < server::Pacing::freeFailures; ++mistake) {
+    player.registerAs(phone, "wrong");
+    player.expectMessage("اين شماره قبلا ثبت شده است");
+  }
+  player.registerAs(phone, password);
+  EXPECT_FALSE(player.visible("panelMessage"));
+  EXPECT_TRUE(player.shows("ذخیره شد"));
+}
+
 class Reinstalled : public testing::Test {
 protected:
   Reinstalled() {

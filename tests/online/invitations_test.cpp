@@ -55,6 +55,36 @@ TEST(Invitations, BothSidesArePaidOnce) {
   EXPECT_EQ(host.get(keys::countRewardReceived), 1);
 }
 
+// The answer to a report can be lost on the way, and the game then sends the same report again.
+TEST(Invitations, AReportWhoseAnswerWasLostEndsAndALaterFriendIsPaid) {
+  StandIn server;
+  Player host(server.device("host"));
+  host.launch();
+  const std::string code = host.store().getString(keys::inviteCode);
+  const auto join = [&](const char* device) {
+    Player guest(server.device(device));
+    guest.store().deleteKey(keys::cancelInvite);
+    guest.launch();
+    guest.fill("inputCode", "0" + code);
+    guest.press("btnSend");
+    guest.expectMessage("شما برنده 100 الماس شديد");
+  };
+  join("first");
+  host.launch();
+  host.press("panelMessageReward/body/btnCollect");
+  host.wait(1);
+  ASSERT_EQ(host.get(keys::countReward), 0);
+  host.store().setInt(keys::countReward, 1);
+
+  host.launch();
+  EXPECT_EQ(host.get(keys::countReward), 0) << "the server has nothing more to mark";
+  join("second");
+  host.launch();
+  host.press("panelMessageReward/body/btnCollect");
+  EXPECT_EQ(host.get(keys::gem), 100 + 10 + 40) << "the first two tiers pay 10 and 40 gems";
+  EXPECT_EQ(host.get(keys::countRewardReceived), 2);
+}
+
 TEST(Invitations, ASlowServerHoldsTheScreenUntilItAnswersAndALateOnePaysOnce) {
   HeldRequests network;
   Player guest(network.device());

@@ -106,6 +106,36 @@ TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
   EXPECT_LT(took, 1s);
 }
 
+// The game shares its address with any other program on the machine, so connections that program opens
+// after the game's must cut off neither one of the game's that is being answered (the password check keeps
+// it in hand for a while) nor one that has had its handshake and is about to ask.
+TEST_F(StandInUnderAttack, LaterConnectionsOfTheSameAddressCutOffNoGameThatHasBegun) {
+  const std::string body = "phone=09120000000&pass=guess";
+  const std::string request =
+      std::string("POST ") + paths::loadDataRetrive +
+      " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
+      "\r\nContent-Length: " +
+      std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "being answered" : "about to ask");
+    auto game = connect();
+    ASSERT_TRUE(game->handshake());
+    if (asked) {
+      ASSERT_TRUE(game->send(request + body));
+    }
+    std::this_thread::sleep_for(10ms);
+    std::vector<std::unique_ptr<LoopbackClient>> later;
+    for (long i = 0; i <= server::Listener::connectionsPerAddress; ++i) later.push_back(connect());
+    std::this_thread::sleep_for(30ms);
+    if (!asked) {
+      ASSERT_TRUE(game->send(request + body));
+    }
+    const std::string reply = game->replyWithin(3s);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    EXPECT_TRUE(reply.ends_with("\r\n\r\n4")) << reply;
+  }
+}
+
 TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {
   std::vector<std::thread> registering;
   std::atomic<int> registered = 0;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "online/invited_script.h"
 #include "online/loopback_client.h"
@@ -78,13 +79,17 @@ TEST_F(StandInServer, ACodeTakesAsManyFriendsAsTheRewardTableHasRows) {
         received, due);
   };
   EXPECT_EQ(status(), counts(0, 6));
-  // Only what was due is marked, and the answer says how much that was.
-  const auto collected = [&](int count) {
-    return post(paths::changeInvitedStatus, {{"inviteCode", code}, {"count", std::to_string(count)}});
+  // Only what was due is marked. A report of more than that was taken before and its answer lost, so it
+  // marks nothing and is answered with its own count, which ends the game's repeating it.
+  const auto collected = [&](const std::string& count) {
+    return post(paths::changeInvitedStatus, {{"inviteCode", code}, {"count", count}});
   };
-  EXPECT_EQ(collected(2), "2");
-  EXPECT_EQ(collected(50), "4");
-  EXPECT_EQ(collected(1), "0");
+  EXPECT_EQ(collected("2"), "2");
+  EXPECT_EQ(collected("50"), "50");
+  EXPECT_EQ(status(), counts(2, 4));
+  for (const char* nonsense : {"-1", "x", "99999999999999999999", ""}) EXPECT_EQ(collected(nonsense), "");
+  EXPECT_EQ(collected("4"), "4");
+  EXPECT_EQ(collected("1"), "1");
   EXPECT_EQ(status(), counts(6, 0));
 }
 
@@ -148,12 +153,89 @@ TEST_F(StandInServer, CommentsAndRecordsKeepToTheirQuotas) {
   EXPECT_EQ(registration(GameServer::accountsPerDevice), "3");
 }
 
+// Every request that writes names a device, a number or a code of the client's choosing, as long as it likes.
+TEST_F(StandInServer, LongNamesFillNoMoreThanTheRecordsRoom) {
+  ASSERT_EQ(ask(paths::setData, {{deviceField, "mine"}, {"gameData", "[1]"}}), "1");
+  const std::string code = ask(paths::getInvitedCodeNew, {{"uniqcode", "inviter"}});
+  const auto named = [](char kind, int index) {
+    return std::string(200 * 1024, kind) + std::to_string(index);
+  };
+  // The first fills the room, and each of the others then tries its own kind of row.
+  struct Write {
+    const char* path;
+    int count;
+    std::function<FormFields(int)> fields;
+  };
+  const Write writes[] = {
+      {paths::getInvitedCodeNew, 250,
+       [&](int index) {
+         return FormFields{{"uniqcode", named('d', index)}};
+       }},
+      {paths::setInvitedCode, 3,
+       [&](int index) {
+         return FormFields{{"uniqcode", named('f', index)}, {"invitedCode", code}};
+       }},
+      {paths::updateInfo, 3,
+       [&](int index) {
+         return FormFields{{"phone", named('p', index)}, {"pass", "pass"}, {deviceField, named('n', index)}};
+       }},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.path);
+    for (int index = 0; index < write.count; ++index) {
+      EXPECT_NO_THROW(server.game.answer({true, write.path, write.fields(index)}));
+    }
+  }
+  EXPECT_EQ(ask(paths::setInvitedCode, {{"uniqcode", named('f', 0)}, {"invitedCode", code}}), "3");
+  EXPECT_EQ(ask(paths::setData, {{deviceField, "mine"}, {"gameData", "[2]"}}), "1");
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "mine"}}), "[2]1");
+  EXPECT_LT(bytesIn(server.folder.path()), server::GameServer::folderBytes);
+}
+
+TEST_F(StandInServer, EachRefusalSaysSoInOneLineWithoutThePassword) {
+  const std::string password = "the owner's secret";
+  ASSERT_EQ(ask(paths::updateInfo, {{"phone", "09121234567"}, {"pass", password}, {deviceField, "A"}}), "1");
+  testing::internal::CaptureStderr();
+  for (int guess = 0; guess <= server::Pacing::freeFailures + 1; ++guess) {
+    ask(paths::loadDataRetrive, {{"phone", "09121234567"}, {"pass", password + " or a guess"}});
+  }
+  ask(paths::setData, {{"phone", "09121234567"},
+                       {"pass", password},
+                       {deviceField, "A"},
+                       {"gameData", std::string(server::GameServer::recordBytes + 1, 'x')}});
+  ask(paths::insertComment, {{"comment", password + std::string(server::GameServer::commentBytes, 'c')}});
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret")));
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+}
+
 TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {
   TemporaryFolder folder;
   Database(folder.file("server.db"))
       .run("CREATE TABLE comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL)");
   server::GameServer game(folder.path(), folder.file("offers.json"));
   EXPECT_EQ(game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).text, "1");
+}
+
+// An earlier version let a code take any number of friends.
+TEST(StandInFolder, TakesNoFurtherFriendForACodeThatHasMoreThanItsShare) {
+  TemporaryFolder folder;
+  {
+    Database earlier(folder.file("server.db"));
+    earlier.run("CREATE TABLE invite_codes (device TEXT PRIMARY KEY, code TEXT NOT NULL UNIQUE)");
+    earlier.run(
+        "CREATE TABLE invitations (device TEXT PRIMARY KEY, code TEXT NOT NULL, rewarded INTEGER NOT NULL "
+        "DEFAULT 0)");
+    earlier.run("INSERT INTO invite_codes VALUES ('inviter', '9512345678')");
+    for (int friendNumber = 0; friendNumber <= server::GameServer::friendsPerCode; ++friendNumber) {
+      earlier.query("INSERT INTO invitations (device, code) VALUES (?, '9512345678')",
+                    {"made-up " + std::to_string(friendNumber)});
+    }
+  }
+  server::GameServer game(folder.path(), folder.file("offers.json"));
+  EXPECT_EQ(
+      game.answer({true, paths::setInvitedCode, {{"uniqcode", "late"}, {"invitedCode", "9512345678"}}}).text,
+      "3");
 }
 
 TEST_F(StandInServer, TakesLongFormsIntactAndRefusesHugeOrUnknownRequests) {

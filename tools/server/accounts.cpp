@@ -51,7 +51,8 @@ std::optional<std::string> GameServer::passwordHashOf(const std::string& phone) 
 // follows it needs no second look.
 bool GameServer::passwordMatches(const Request& request) {
   const std::string phone = request.field("phone");
-  if (!pacing_.mayCheck(phone, request.peer)) {
+  const auto admitted = pacing_.mayCheck(phone, request.peer);
+  if (!admitted.may) {
     logRefusal("turned away a password for {} from {}: too many failures", shown(phone), request.peer);
     return false;
   }
@@ -61,7 +62,7 @@ bool GameServer::passwordMatches(const Request& request) {
   const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
                                                 password.size()) == 0 &&
                        hash;
-  if (matches) pacing_.succeeded(phone, request.peer);
+  if (matches) pacing_.succeeded(phone, request.peer, admitted);
   return matches;
 }
 
@@ -125,6 +126,11 @@ std::string GameServer::updateInfo(const Request& request) {
         logRefusal("turned away a new number for {}: it has registered {}", shown(device), accountsPerDevice);
         throw OverQuota{{"3"}};
       }
+      if (!roomForRow(
+              {phone, hash, device, request.field("gender"), request.field("age"), request.field("province")},
+              device)) {
+        throw OverQuota{{"3"}};
+      }
       return !database_
                   .query(
                       "INSERT OR IGNORE INTO accounts (phone, password_hash, device, gender, age, province)"
@@ -142,6 +148,7 @@ std::string GameServer::updateInfo(const Request& request) {
   const bool mayTakeOver = account[0][0] == device || account[0][1] == "1";
   if (!mayTakeOver || !passwordMatches(request)) return "4";
   const bool taken = stored([&] {
+    if (!roomForRow({device}, device)) return false;
     return !database_
                 .query(
                     "UPDATE accounts SET device = ?1, recovered = 0 WHERE phone = ?2 AND (device = ?1 OR "

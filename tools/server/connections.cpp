@@ -53,9 +53,13 @@ void Connections::watch(SSL_CTX* tls) {
 }
 
 void Connections::onHandshake(const SSL* tls, int where, int) {
-  if (!(where & SSL_CB_HANDSHAKE_START)) return;
   auto* connections = static_cast<Connections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
-  if (connections) connections->opened(tls);
+  if (!connections) return;
+  if (where & SSL_CB_HANDSHAKE_START) connections->opened(tls);
+  if ((where & SSL_CB_ACCEPT_LOOP) == SSL_CB_ACCEPT_LOOP && SSL_get_state(tls) == TLS_ST_SR_CLNT_HELLO) {
+    connections->reached(tls, Stage::handshaking);
+  }
+  if (where & SSL_CB_HANDSHAKE_DONE) connections->reached(tls, Stage::reading);
 }
 
 void Connections::onFree(void* tls, void* owner, CRYPTO_EX_DATA*, int, long, void*) {
@@ -77,8 +81,7 @@ void Connections::opened(const SSL* tls) {
     if (!other.ended && other.address == connection.address) same.push_back(&other);
   }
   if (static_cast<long>(same.size()) >= perAddress_) {
-    end(**std::min_element(same.begin(), same.end(), [](Open* a, Open* b) { return a->opened < b->opened; }),
-        "its address opened too many connections");
+    if (Open* victim = leastFar(same)) end(*victim, "its address opened too many connections");
   }
   SSL_set_ex_data(const_cast<SSL*>(tls), ownIndex(), this);
   open_.emplace(tls, std::move(connection));
@@ -90,6 +93,35 @@ void Connections::closed(const void* tls) {
   open_.erase(tls);
 }
 
+void Connections::answering(const SSL* tls) { reached(tls, Stage::answering); }
+
+// A client that never reads its answer could otherwise hold a thread until its time is up.
+void Connections::answered(const SSL* tls) {
+  const std::lock_guard lock(mutex_);
+  if (const auto connection = open_.find(tls); connection != open_.end()) {
+    connection->second.stage = Stage::replying;
+  }
+}
+
+void Connections::reached(const SSL* tls, Stage stage) {
+  const std::lock_guard lock(mutex_);
+  if (const auto connection = open_.find(tls); connection != open_.end()) {
+    connection->second.stage = std::max(connection->second.stage, stage);
+  }
+}
+
+Connections::Open* Connections::leastFar(const std::vector<Open*>& candidates) {
+  Open* chosen = nullptr;
+  for (Open* candidate : candidates) {
+    if (candidate->stage == Stage::answering) continue;
+    if (!chosen ||
+        std::pair(candidate->stage, candidate->opened) < std::pair(chosen->stage, chosen->opened)) {
+      chosen = candidate;
+    }
+  }
+  return chosen;
+}
+
 void Connections::end(Open& connection, const char* why) {
   logRefusal("ended a connection from {}: {}", connection.address, why);
   ::shutdown(connection.socket, SHUT_RDWR);
@@ -98,11 +130,11 @@ void Connections::end(Open& connection, const char* why) {
 
 void Connections::endOldest() {
   const std::lock_guard lock(mutex_);
-  Open* oldest = nullptr;
+  std::vector<Open*> candidates;
   for (auto& [key, connection] : open_) {
-    if (!connection.ended && (!oldest || connection.opened < oldest->opened)) oldest = &connection;
+    if (!connection.ended) candidates.push_back(&connection);
   }
-  if (oldest) end(*oldest, "every thread was busy");
+  if (Open* victim = leastFar(candidates)) end(*victim, "every thread was busy");
 }
 
 void Connections::endAll() {

@@ -24,7 +24,11 @@ public:
 
   /// Watches the handshakes and the ends of every connection of `tls`.
   void watch(ssl_ctx_st* tls);
-  /// Ends the oldest connection, to make room for a new one.
+  /// The connection's request has been read whole and is being answered.
+  void answering(const ssl_st* tls);
+  /// Its answer is ready and goes out to the client.
+  void answered(const ssl_st* tls);
+  /// Ends the connection that has come least far, the oldest of those, to make room for a new one.
   void endOldest();
   /// Without a word: the server is stopping.
   void endAll();
@@ -33,10 +37,16 @@ public:
   static thread_local bool refusing;
 
 private:
+  /// How far a connection has come, in the order in which they are ended to make room: one that has sent
+  /// nothing yet goes first, and one whose answer is being worked out only when its time is up, so that
+  /// connections opened one after another cut off no answer.
+  enum class Stage { silent, handshaking, reading, replying, answering };
+
   struct Open {
     int socket;
     std::string address;
     Clock::time_point opened;
+    Stage stage = Stage::silent;
     bool ended = false;
   };
 
@@ -46,6 +56,9 @@ private:
 
   void opened(const ssl_st* tls);
   void closed(const void* tls);
+  void reached(const ssl_st* tls, Stage stage);
+  /// The one of `candidates` to end for a new connection: none when all are being answered.
+  static Open* leastFar(const std::vector<Open*>& candidates);
   /// With the lock held.
   void end(Open& connection, const char* why);
   void cutOffLateOnes();

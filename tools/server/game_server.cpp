@@ -67,6 +67,14 @@ bool GameServer::roomFor(std::size_t bytes) {
   return used + bytes <= databaseBytes;
 }
 
+bool GameServer::roomForRow(std::initializer_list<std::string_view> values, const std::string& sender) {
+  std::size_t bytes = 0;
+  for (const auto value : values) bytes += 2 * value.size();
+  if (roomFor(bytes)) return true;
+  logRefusal("turned away {} bytes for {}: the records have filled their room", bytes, shown(sender));
+  return false;
+}
+
 Reply GameServer::answer(const Request& request) {
   struct Route {
     std::string (GameServer::*operation)(const Request&);

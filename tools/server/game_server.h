@@ -64,6 +64,8 @@ private:
   auto stored(Work work);
   /// Whether the database can grow by `bytes`. Within a transaction.
   bool roomFor(std::size_t bytes);
+  /// Whether a row of `values` fits, which is also kept in the index of its key. Says so when it doesn't.
+  bool roomForRow(std::initializer_list<std::string_view> values, const std::string& sender);
 
   std::mutex mutex_;
   Database database_;

@@ -63,7 +63,9 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
   });
 
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    connections_.answering(request.ssl);
     respond(handler_, {.target = request.target, .peer = request.remote_addr}, response);
+    connections_.answered(request.ssl);
   });
   // Read by hand: the library's own form reader stops at 8 KB, which a saved game can exceed.
   server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
@@ -77,7 +79,9 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
       response.status = 413;
       return;
     }
+    connections_.answering(request.ssl);
     respond(handler_, {true, request.target, parseForm(body), request.remote_addr}, response);
+    connections_.answered(request.ssl);
   });
 
   port_ = port == 0 ? server_->bind_to_any_port(loopback) : server_->bind_to_port(loopback, port) ? port : -1;

@@ -28,27 +28,33 @@ Pacing::Failures& Pacing::of(const std::string& key, Clock::time_point now) {
   return failures;
 }
 
-bool Pacing::mayCheck(const std::string& phone, const std::string& address, Clock::time_point now) {
+Pacing::Try Pacing::mayCheck(const std::string& phone, const std::string& address, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
   if (failures_.size() > forgetBeyond) {
     std::erase_if(failures_, [&](const auto& entry) { return entry.second.shutUntil + longestWait < now; });
   }
   Failures& number = of(phoneKey(phone), now);
   Failures& client = of(address, now);
-  const bool may = now >= number.shutUntil && now >= client.shutUntil;
+  Try counted{.may = now >= number.shutUntil && now >= client.shutUntil,
+              .clientShutBefore = client.shutUntil};
   for (Failures* failures : {&number, &client}) {
     ++failures->count;
     failures->shutUntil = std::max(failures->shutUntil, now + waitAfter(failures->count));
   }
-  return may;
+  counted.clientShutAfter = client.shutUntil;
+  return counted;
 }
 
-void Pacing::succeeded(const std::string& phone, const std::string& address) {
+void Pacing::succeeded(const std::string& phone, const std::string& address, const Try& admitted) {
   const std::lock_guard lock(mutex_);
   failures_.erase(phoneKey(phone));
-  // The address keeps its wait, so that a client can't clear it by logging in to an account of its own.
+  // The address keeps what its failures earned, so that a client can't clear them by logging in to an
+  // account of its own; only the wait that this try added is taken back, or the owner's next check, which
+  // follows at once, would be turned away. A failure counted since keeps its own.
   if (const auto client = failures_.find(address); client != failures_.end() && client->second.count > 0) {
     --client->second.count;
+    if (client->second.shutUntil == admitted.clientShutAfter)
+      client->second.shutUntil = admitted.clientShutBefore;
   }
 }
 

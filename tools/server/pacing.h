@@ -19,11 +19,19 @@ public:
   /// The longest wait, which is how long a number stays shut after a burst of guesses ends.
   static constexpr std::chrono::seconds longestWait{30};
 
+  /// One try of a password, as it was counted.
+  struct Try {
+    /// Whether its check may run now.
+    bool may = false;
+    /// The address's wait before the try, and as the try left it.
+    Clock::time_point clientShutBefore, clientShutAfter;
+  };
+
   /// Whether a check for `phone` from `address` may run now. A try counts as a failure of both until it
   /// succeeds; a try that is turned away counts too, so a burst keeps both shut for as long as it lasts.
-  bool mayCheck(const std::string& phone, const std::string& address, Clock::time_point now = Clock::now());
-  /// The check that was let through succeeded.
-  void succeeded(const std::string& phone, const std::string& address);
+  Try mayCheck(const std::string& phone, const std::string& address, Clock::time_point now = Clock::now());
+  /// The check of `admitted`, which was let through, succeeded.
+  void succeeded(const std::string& phone, const std::string& address, const Try& admitted);
 
 private:
   struct Failures {
