@@ -23,7 +23,8 @@ void TimeManager::run(float secondsLeft, float elapsed) {
 
 std::optional<float> TimeManager::heldAfter() const {
   const CoreMiveHelp& help = *hub->coreMiveHelp;
-  if (help.inLvl41()) return 25;
+  // The fruit shop's introduction is marked as seen when its last page opens; that page waits for a tap too.
+  if (help.inLvl41() || (hub->inFruitShop() && help.introducing())) return 25;
   if (help.inLvl1()) return 16;
   if (help.inLvl3()) return 3;
   if (help.inLvl61()) return 17;

@@ -32,6 +32,7 @@ bool CoreMiveHelp::locksShop() const { return running() && panelLock->object().l
 void CoreMiveHelp::introduce(Script script) {
   autoDeliverHeld_ = std::exchange(coreControll->corePowerup->autoDeliver, false);
   begin(std::move(script));
+  introducing_ = running();
 }
 
 void CoreMiveHelp::begin(Script script) {
@@ -59,6 +60,7 @@ void CoreMiveHelp::stepBegins() {
 }
 
 void CoreMiveHelp::scriptEnded() {
+  introducing_ = false;
   closeOverlay().action();
   coreControll->mainRef->marketCollider(!coreControll->openStation());
   if (std::exchange(autoDeliverHeld_, false)) coreControll->corePowerup->autoDeliver = true;

@@ -40,6 +40,8 @@ public:
   bool inLvl41() const;
   bool inLvl61() const;
   bool inIntroduction() const { return inLvl1() || inLvl3() || inLvl41() || inLvl61(); }
+  /// An introduction is on screen, up to its last tap, which may come after its key is written.
+  bool introducing() const { return introducing_ && running(); }
   // Whether this is the level of a power-up's help, and the help is unseen: levels 5, 8, 15 and 20.
   bool shokolatHelpDue() const;
   bool shagerdSariHelpDue() const;
@@ -137,6 +139,7 @@ private:
   std::optional<int> pointedStation_;
   /// The automatic delivery would do an introduction's steps for the player, so it waits for the end.
   bool autoDeliverHeld_ = false;
+  bool introducing_ = false;
 };
 
 }  // namespace kolvash

@@ -59,10 +59,18 @@ void CoreMiveHelp::showHelpClean() {
 // clang-format off
 HelpScript::Script CoreMiveHelp::helpShokolat(int storeIndex) {
   const Ref<Object> chocolate = shokolatButtonsHelp[storeIndex];
+  // The customer may run out of patience while the first page is read. The chocolate is then asked for when
+  // the next one reaches the counter, unless nobody else is to come there.
+  const Cue awaitSomebody = waitUntil([this, storeIndex] {
+    const CustomerFruit& book = *coreControll->customerFruit;
+    return book.canServe(storeIndex) ||
+           book.countCustomerIn[storeIndex] >= std::ssize(book.indexCustomer[storeIndex]);
+  });
   return {"level1: ", 0, {
     {box(powerUpBox), openAfter(1.1f), turnTo(powerUpSteps[0]), offer(chocolate), tapAnywhere(),
      send("helpMarket1:Shokolat:step1")},
-    {turnTo(powerUpSteps[1]), pointAt(chocolate, Vec2{-301, 270}), beat(), send("helpMarket1:Shokolat:step2")},
+    {turnTo(powerUpSteps[1]), awaitSomebody, pointAt(chocolate, Vec2{-301, 270}), beat(),
+     send("helpMarket1:Shokolat:step2")},
     {write(keys::isSeenCoreHelpShokolat), send("helpMarket1:Shokolat:step3")},
   }};
 }

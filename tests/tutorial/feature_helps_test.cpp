@@ -92,6 +92,18 @@ TEST_F(FeatureHelps, TheChocolateHelpWaitsForACustomerAtItsStationAndHidesOnlyIt
   EXPECT_EQ(powerups::chocolate.count(d.store()), 5);
 }
 
+TEST_F(FeatureHelps, TheChocolateIsAskedForOnlyWhileSomebodyWaitsForIt) {
+  enter(5, keys::isSeenCoreHelpShokolat);
+  const CustomerFruit& book = *hub->customerFruit;
+  d.tapWhenReady("openStation0");
+  d.waitUntil([this] { return help->running() && !help->midStep(); }, 60);
+  // The clock and the customers go on under this help: the first page is read until nobody is left to cheer.
+  d.waitUntil([&] { return !book.canServe(0); }, 200);
+  d.tap(*askedTap(d));
+  playUntil([this] { return !help->running() || (help->handHelp->live() && !help->midStep()); });
+  EXPECT_TRUE(book.canServe(0));
+}
+
 TEST_F(FeatureHelps, TheChocolateHelpIsNotShownOnTheShopFront) {
   enter(5, keys::isSeenCoreHelpShokolat);
   d.tapWhenReady("openStation0");

@@ -239,6 +239,22 @@ TEST_F(Introductions, TheFruitShopsPageStaysUpWhileAMachineWorks) {
   }
 }
 
+// The fruit shop's help is marked as seen when its last page opens, and that page still waits for a tap.
+TEST_F(Introductions, AReaderWhoLingersOnTheFruitShopsLastPageKeepsTheWholeLevel) {
+  enter(31, keys::isSeenCoreHelpMive);
+  playUntil([this] { return d.store().getInt(keys::isSeenCoreHelpMive) == 1; });
+  ASSERT_TRUE(help->running());
+  const float hand = hub->timeRef->imgClockHand->rotation;
+  d.wait(120);
+  EXPECT_EQ(hub->timeRef->imgClockHand->rotation, hand);
+  ASSERT_FALSE(hub->mainRef->isFinishGame);
+
+  playUntil([this] { return !help->running(); });
+  const LevelResult result = Bot(d).play();
+  EXPECT_GT(result.stars, 0);
+  EXPECT_EQ(result.lost, 0);
+}
+
 TEST_F(Introductions, TheShoeBoxAnswersWhileItsPageIsUp) {
   enter(61, keys::isSeenCoreHelpBotiq);
   playUntil([this] { return help->Lvl41Steps[15]->live(); });
