@@ -68,11 +68,6 @@ bool take(std::u32string_view& text, std::u32string_view prefix) {
   return found;
 }
 
-bool isDigit(char32_t c) {
-  const char32_t latin = toLatinDigit(c);
-  return latin >= U'0' && latin <= U'9';
-}
-
 /// A number with its separators and signs, such as "۱۲۰" or "۰۹:۴۵".
 bool isNumber(std::u32string_view word) {
   return std::ranges::any_of(word, isDigit) && std::ranges::all_of(word, [](char32_t c) {
@@ -123,7 +118,7 @@ Typesetter::Text Typesetter::parse(std::string_view source, const TextStyle& sty
       rest.remove_prefix(1);
     }
     c = toPersianLetter(c);
-    if (style.persianDigits && c >= U'0' && c <= U'9') c = U'۰' + (c - U'0');
+    if (style.persianDigits) c = toPersianDigit(c);
     if (c != U'\n' && !fonts_.covers(c)) c = c < U' ' ? U' ' : U'?';
     // Digits alone keep their signs and separators in Latin order.
     text.rightToLeft |= isArabicScript(c) && toLatinDigit(c) == c;

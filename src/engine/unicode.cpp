@@ -40,6 +40,13 @@ char32_t toLatinDigit(char32_t c) {
   return c;
 }
 
+bool isDigit(char32_t c) {
+  const char32_t latin = toLatinDigit(c);
+  return latin >= U'0' && latin <= U'9';
+}
+
+char32_t toPersianDigit(char32_t c) { return c >= U'0' && c <= U'9' ? U'۰' + (c - U'0') : c; }
+
 char32_t toPersianLetter(char32_t c) {
   if (c == U'ي') return U'ی';
   if (c == U'ك') return U'ک';
@@ -56,8 +63,7 @@ std::string shape(std::string_view text) {
   std::u32string shaped;
   for (const char32_t c : toCodePoints(text)) {
     if (c >= U'\u064b' && c <= U'\u0652') continue;
-    const char32_t digit = toLatinDigit(c);
-    shaped += digit >= U'0' && digit <= U'9' ? U'۰' + (digit - U'0') : c;
+    shaped += isDigit(c) ? toPersianDigit(toLatinDigit(c)) : c;
   }
   return toUtf8(shaped);
 }

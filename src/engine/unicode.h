@@ -11,6 +11,10 @@ std::u32string toCodePoints(std::string_view utf8);
 std::string toUtf8(std::u32string_view text);
 /// A Persian or Arabic digit as a Latin one; anything else as it is.
 char32_t toLatinDigit(char32_t c);
+/// A digit of any of the three kinds.
+bool isDigit(char32_t c);
+/// A Latin digit as a Persian one; anything else as it is.
+char32_t toPersianDigit(char32_t c);
 
 /// Arabic yeh and kaf as the Persian letters that look alike, so that a text reads and searches as
 /// Persian; anything else as it is.

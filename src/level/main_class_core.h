@@ -74,9 +74,6 @@ public:
   void ClosePanelMenu();
   void closePanelanim(Animator& animator);
   void closePanel(Object& panel);
-  /// For a panel that leaves time alone, such as the one that is shown during a pause.
-  void openInternalPanel(Object& panel) { panel.show(); }
-  void closeInternalPanel(Object& panel) { panel.hide(); }
   void setTimeScale(float scale);
 
 private:

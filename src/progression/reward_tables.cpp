@@ -23,9 +23,8 @@ bool namesNumber(std::string_view title, int number) {
   std::u32string word;
   long long digits = -1;
   for (const char32_t c : text) {
-    const char32_t latin = toLatinDigit(c);
-    if (latin >= U'0' && latin <= U'9') {
-      digits = std::min<long long>(std::max(digits, 0LL) * 10 + (latin - U'0'), largest + 1LL);
+    if (isDigit(c)) {
+      digits = std::min<long long>(std::max(digits, 0LL) * 10 + (toLatinDigit(c) - U'0'), largest + 1LL);
       continue;
     }
     if (digits == number) return true;

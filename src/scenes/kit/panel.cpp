@@ -36,8 +36,7 @@ void Panel::close() {
 }
 
 Routine Panel::hideWhenGone() {
-  const double end = game().unscaledTime() + closingTime;
-  while (game().unscaledTime() < end) co_await nextFrame();
+  co_await realSeconds(closingTime);
   object().hide();
 }
 
