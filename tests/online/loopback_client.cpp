@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+#include "platform/other_apps.h"
+
 namespace kolvash {
 namespace {
 
@@ -18,21 +20,6 @@ sockaddr_in loopbackAddress(const std::string& address, int port) {
   made.sin_port = htons(static_cast<uint16_t>(port));
   if (inet_pton(AF_INET, address.c_str(), &made.sin_addr) != 1) throw std::invalid_argument(address);
   return made;
-}
-
-std::string encoded(std::string_view text) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += digits[c >> 4];
-      out += digits[c & 15];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -99,7 +86,7 @@ FormReply postForm(const std::string& url, const std::string& caFile, const std:
   if (!client.handshake()) return {};
   std::string body;
   for (const auto& [name, value] : fields)
-    body += (body.empty() ? "" : "&") + encoded(name) + "=" + encoded(value);
+    body += (body.empty() ? "" : "&") + escapeUrl(name) + "=" + escapeUrl(value);
   const std::string request =
       "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " +
       "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) +

@@ -55,15 +55,15 @@ GameServer::GameServer(const std::string& folder, std::string offersFile)
   }
   // The bounds below are checked before each write; this one stops any write that they miss, and the log
   // of the latest writes is cut back to a few megabytes whenever it has been copied into the database.
-  const auto pageBytes = std::stoul(database_.run("PRAGMA page_size")[0][0]);
-  database_.run("PRAGMA max_page_count = " + std::to_string((databaseBytes + databaseBytes / 8) / pageBytes));
+  pageBytes_ = std::stoul(database_.run("PRAGMA page_size")[0][0]);
+  database_.run("PRAGMA max_page_count = " +
+                std::to_string((databaseBytes + databaseBytes / 8) / pageBytes_));
   database_.run("PRAGMA journal_size_limit = " + std::to_string(4 * 1024 * 1024));
 }
 
 bool GameServer::roomFor(std::size_t bytes) {
   const auto size = [&](const char* pragma) { return std::stoul(database_.run(pragma)[0][0]); };
-  const std::size_t used =
-      (size("PRAGMA page_count") - size("PRAGMA freelist_count")) * size("PRAGMA page_size");
+  const std::size_t used = (size("PRAGMA page_count") - size("PRAGMA freelist_count")) * pageBytes_;
   return used + bytes <= databaseBytes;
 }
 

@@ -69,6 +69,8 @@ private:
 
   std::mutex mutex_;
   Database database_;
+  /// Set once the database is open; it never changes.
+  std::size_t pageBytes_ = 0;
   std::string offersFile_;
   Pacing pacing_;
   /// A hash takes much memory, so only a few are worked out at once.

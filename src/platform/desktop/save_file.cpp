@@ -110,8 +110,8 @@ std::string SaveFile::loadSecret() {
 void SaveFile::keepCopies() {
   try {
     writePrivateFile(goodCopyPath_, database_->image());
-    if (readFile(secretCopyPath_) != readFile(secretPath_)) {
-      writePrivateFile(secretCopyPath_, *readFile(secretPath_));
+    if (const auto secret = readFile(secretPath_); secret && readFile(secretCopyPath_) != secret) {
+      writePrivateFile(secretCopyPath_, *secret);
     }
   } catch (const std::runtime_error& error) {
     notices_.emplace_back(error.what());
