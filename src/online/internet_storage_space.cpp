@@ -163,7 +163,6 @@ Routine InternetStorageSpace::save(bool ErrorHandle) {
   if (!ErrorHandle && plain().getInt(keys::plain::isAccount, Undecided) == Undecided &&
       !isSet(keys::plain::isFirstSave) && !isSet(keys::plain::isFirstLoadedAfterInstallation) &&
       !isSet(keys::plain::isDontRetrieveAndAutoRetrieve)) {
-    uiController->panelWait->hide();
     log("No Save Data");
     co_return;
   }
@@ -182,7 +181,9 @@ Routine InternetStorageSpace::save(bool ErrorHandle) {
     log("setData not confirmed: " + (request.failed() ? request.error() : request.reply()));
     if (ErrorHandle) showMessage(networkFailure(""));
   }
-  uiController->panelWait->hide();
+  // Only a save that the player asked for comes behind the wait panel. A timed one must not take down
+  // the panel of another request, such as a friend's code whose answer may pay.
+  if (ErrorHandle) uiController->panelWait->hide();
 }
 
 void InternetStorageSpace::BtnSaveSetting() {

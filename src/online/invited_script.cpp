@@ -78,11 +78,6 @@ void InvitedScript::SetInvitedCode(InputField& field) {
   }
 }
 
-// The shared wait panel is also hidden by the answers of other requests, such as a timed save.
-void InvitedScript::update() {
-  if (joining_ && !uiController->panelWait->shown()) uiController->panelWait->show();
-}
-
 Routine InvitedScript::IESetInvitedCode(std::string code) {
   // The wait panel stays until the answer, which ends at the latest after a silence of the network, so
   // that the player can't leave the scene and with it a "1" that the server has already counted.
@@ -90,9 +85,7 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
   const ServerRequest request(game(), paths::setInvitedCode,
                               {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}},
                               Pays::Yes);
-  joining_ = true;
   co_await request.finished();
-  joining_ = false;
   uiController->panelWait->hide();
 
   const std::string reply = request.reply();

@@ -44,7 +44,6 @@ public:
 
 protected:
   void start() override;
-  void update() override;
 
 private:
   std::string storedCode() const;
@@ -64,8 +63,6 @@ private:
   Routine copyToast();
 
   int countNotReceived = 0;
-  /// A friend's code is on its way to the server.
-  bool joining_ = false;
   /// The won panel has announced a reward that is not collected yet.
   bool rewardAnnounced_ = false;
   /// Since the scene began. A status that was asked for before a collection is out of date.
