@@ -27,29 +27,28 @@ bool writeAll(int descriptor, std::string_view contents) {
   return fsync(descriptor) == 0;
 }
 
+/// The game's folder under the base folder that `variable` names, or else under `inHome` in the home folder.
+std::optional<std::string> userFolder(const char* variable, const char* inHome) {
+  const char* base = std::getenv(variable);
+  if (base && *base == '/') return std::string(base) + "/kolvash";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + inHome + "/kolvash";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string defaultDataDir() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome == '/') return std::string(dataHome) + "/kolvash";
-  const char* home = std::getenv("HOME");
-  if (!home || !*home)
-    throw std::runtime_error("there is no home folder for the saves; name one with --data-dir");
-  return std::string(home) + "/.local/share/kolvash";
+  if (auto folder = userFolder("XDG_DATA_HOME", "/.local/share")) return *folder;
+  throw std::runtime_error("there is no home folder for the saves; name one with --data-dir");
 }
 
 std::string cacheDir(const std::string& dataDir) {
-  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-  if (cacheHome && *cacheHome == '/') return std::string(cacheHome) + "/kolvash";
-  const char* home = std::getenv("HOME");
-  return home && *home ? std::string(home) + "/.cache/kolvash" : dataDir + "/cache";
+  return userFolder("XDG_CACHE_HOME", "/.cache").value_or(dataDir + "/cache");
 }
 
 std::string configDir(const std::string& dataDir) {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome && *configHome == '/') return std::string(configHome) + "/kolvash";
-  const char* home = std::getenv("HOME");
-  return home && *home ? std::string(home) + "/.config/kolvash" : dataDir;
+  return userFolder("XDG_CONFIG_HOME", "/.config").value_or(dataDir);
 }
 
 std::string bundledAssetDir() {
