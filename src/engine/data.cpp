@@ -4,10 +4,29 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/fonts.h"
 #include "engine/game.h"
+#include "engine/unicode.h"
 
 namespace kolvash {
 namespace {
+
+/// A heh, a half-space and a yeh that ends the word: the ezafe as some write it. Followed by a letter it
+/// is part of a word ("درجه‌یک"), and the indefinite is "ه‌ای".
+bool writesEzafeWithYeh(std::string_view text) {
+  const std::u32string characters = toCodePoints(text) + U' ';
+  for (std::size_t at = 0; at + 3 < characters.size(); ++at) {
+    if (characters[at] != U'ه' || characters[at + 1] != U'\u200c' ||
+        toPersianLetter(characters[at + 2]) != U'ی')
+      continue;
+    const char32_t next = characters[at + 3];
+    const bool wordGoesOn =
+        next == U'\u200c' || (isArabicScript(next) && !isDigit(next) &&
+                              std::u32string_view(U"،؛؟٬").find(next) == std::u32string_view::npos);
+    if (!wordGoesOn) return true;
+  }
+  return false;
+}
 
 template <class T>
 std::vector<T> each(const DataNode& list, T (DataNode::*read)() const) {
@@ -71,6 +90,16 @@ std::vector<std::string> DataNode::texts() const { return each(*this, &DataNode:
 
 void DataNode::reject(const std::string& reason) const { throw Fault(place_ + " " + reason); }
 
+void checkSpelling(const DataNode& node) {
+  if (node.value_->is_string() && writesEzafeWithYeh(node.value_->get_ref<const std::string&>()))
+    node.reject("writes the ezafe as \"ه‌ی\"; write \"هٔ\"");
+  if (node.value_->is_array()) {
+    for (const DataNode& item : node.items()) checkSpelling(item);
+  } else if (node.value_->is_object()) {
+    for (const auto& [field, value] : node.value_->items()) checkSpelling(node[field]);
+  }
+}
+
 DataFiles::DataFiles(Game& game) : directory_(game.platform().assetDir + "/data/") {}
 
 DataNode DataFiles::open(const std::string& file) {
@@ -83,6 +112,7 @@ DataNode DataFiles::open(const std::string& file) {
     } catch (const nlohmann::json::exception& error) {
       throw Fault(file + " is not valid JSON: " + error.what());
     }
+    checkSpelling({*parsed, file + ": "});
   }
   return {*parsed, file + ": "};
 }

@@ -36,9 +36,15 @@ public:
   [[noreturn]] void reject(const std::string& reason) const;
 
 private:
+  friend void checkSpelling(const DataNode& node);
+
   const nlohmann::json* value_;
   std::string place_;
 };
+
+/// Refuses a text anywhere under `node` that breaks a rule of the game's spelling: the ezafe after a silent
+/// heh is its mark alone ("خانهٔ ما"), never "ه‌ی". Every file is checked so when it is read.
+void checkSpelling(const DataNode& node);
 
 /// Keeps each file parsed for the life of the game. Reached through `Game::data`.
 class DataFiles {

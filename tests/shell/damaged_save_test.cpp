@@ -28,7 +28,7 @@ struct Launch {
   ~Launch() { d.game().platform().saves->commit(); }
   /// The message panel shows the text of `kind`.
   bool told(std::string_view kind = "") {
-    return d.visible("panelMessage") && d.text("panelMessage/body/title") == "ذخیره‌ی بازی" &&
+    return d.visible("panelMessage") && d.text("panelMessage/body/title") == "ذخیرهٔ بازی" &&
            (kind.empty() || d.text("panelMessage/body/text") == shape(d.game().text(kind)));
   }
 
