@@ -14,23 +14,47 @@ namespace {
 
 constexpr int largest = 999999;
 
+bool separatesThousands(char32_t c) { return c == U'٬' || c == U','; }
+
+/// A number in digits of either kind, grouped in thousands or not ("۲۰٬۰۰۰", "1500"); -1 when its groups
+/// are not of three digits, so that it can't be read.
+long long valueOf(std::u32string_view number) {
+  long long value = 0;
+  std::size_t group = 0;
+  bool grouped = false;
+  for (const char32_t c : number) {
+    if (separatesThousands(c)) {
+      if (grouped ? group != 3 : group > 3) return -1;
+      grouped = true;
+      group = 0;
+      continue;
+    }
+    value = std::min<long long>(value * 10 + (toLatinDigit(c) - U'0'), largest + 1LL);
+    ++group;
+  }
+  return grouped && group != 3 ? -1 : value;
+}
+
 /// Whether the title says its target, in digits of either kind or as a word, so that the player knows
-/// how much counts: "۳ بار", "دو بار".
+/// how much counts: "۳ بار", "دو بار", "۲۰٬۰۰۰ سکه".
 bool namesNumber(std::string_view title, int number) {
   constexpr std::array<std::u32string_view, 10> words = {U"یک", U"دو",  U"سه",  U"چهار", U"پنج",
                                                          U"شش", U"هفت", U"هشت", U"نه",   U"ده"};
   const std::u32string text = toCodePoints(title) + U' ';
   std::u32string word;
-  long long digits = -1;
-  for (const char32_t c : text) {
-    if (isDigit(c)) {
-      digits = std::min<long long>(std::max(digits, 0LL) * 10 + (toLatinDigit(c) - U'0'), largest + 1LL);
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (isDigit(text[at])) {
+      // A separator of thousands belongs to the number when digits follow it.
+      std::size_t end = at;
+      while (isDigit(text[end]) ||
+             (separatesThousands(text[end]) && end + 1 < text.size() && isDigit(text[end + 1])))
+        ++end;
+      if (valueOf(std::u32string_view(text).substr(at, end - at)) == number) return true;
+      at = end - 1;
       continue;
     }
-    if (digits == number) return true;
-    digits = -1;
-    if (std::u32string_view(U" \n،؛:,.!").find(c) == std::u32string_view::npos) {
-      word += c;
+    if (std::u32string_view(U" \n،؛:,.!").find(text[at]) == std::u32string_view::npos) {
+      word += text[at];
       continue;
     }
     if (number <= static_cast<int>(words.size()) && word == words[number - 1]) return true;
