@@ -14,7 +14,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 struct WebRequest {
   bool done = false;
   /// Empty on success. Set for a failed connection, a bad certificate, an error status, an oversized reply,
-  /// and a peer that has sent nothing for 15 s; one that keeps sending, however slowly, is waited for.
+  /// a peer that has sent nothing for 15 s, and a request that has not ended after 60 s in all.
   std::string error;
   std::string text;
 };

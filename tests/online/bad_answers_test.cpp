@@ -233,5 +233,45 @@ TEST(SlowAnswers, AreWaitedForAndTaken) {
   EXPECT_EQ(player.get(keys::coin), 4321);
 }
 
+// Real time: a byte every 100 ms for 30 s into every answer, as a captive portal or a hostile program may
+// send. Each request is given up after 1 s in all, and then fails like any other.
+TEST(EndlessAnswers, AreGivenUpAndEveryWaitEnds) {
+  StandIn server;
+  const SlowPeer peer(
+      server::ensureCertificate(server.folder.path()),
+      [&](const server::Request& request) { return server.game.answer(request); }, std::chrono::seconds(30),
+      std::chrono::milliseconds(100));
+  DriverOptions options = server.device("mine");
+  options.server = peer.url();
+  options.requestTimeout = std::chrono::seconds(3);
+  options.requestLimit = std::chrono::seconds(1);
+  Player player(options);
+  player.store().deleteKey(keys::cancelInvite);
+  player.launch();
+  EXPECT_EQ(player.accountState(), -1);
+
+  player.fill("inputCode", "09512345678");
+  player.press("btnSend");
+  player.wait(0.5);
+  EXPECT_FALSE(player.visible("panelWait"));
+  EXPECT_TRUE(player.canTap("btnCancel"));
+  player.press("btnCancel");
+
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  player.wait(0.5);
+  EXPECT_TRUE(player.visible("giftsWindow/body/error"));
+  EXPECT_TRUE(player.shows("خط‌ها شلوغ است! دوباره امتحان کن."));
+  player.back();
+  player.wait(0.5);
+  EXPECT_FALSE(player.visible("giftsWindow"));
+  player.back();
+  player.wait(0.5);
+  EXPECT_TRUE(player.canTap("btnPlay"));
+  EXPECT_FALSE(player.game().quitting());
+  player.back();
+  EXPECT_TRUE(player.game().quitting());
+}
+
 }  // namespace
 }  // namespace kolvash

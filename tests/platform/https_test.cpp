@@ -34,24 +34,30 @@ TEST_F(HttpsToASilentPort, NothingButHttpsIsSpoken) {
   EXPECT_NE(errorOf(network->get("file:///etc/passwd")), "");
 }
 
-TEST(HttpsToASlowPeer, OnlySilenceEndsARequest) {
+TEST(HttpsToASlowPeer, SilenceOrTheBoundInAllEndsARequest) {
   using std::chrono::milliseconds;
   struct Case {
     milliseconds slowFor, gap;
-    bool taken;
+    /// Empty for an answer that is taken.
+    const char* error;
   };
   const TemporaryFolder folder;
   const server::CertificateFiles certificate = server::ensureCertificate(folder.path());
-  // The peer is allowed 300 ms of silence.
-  for (const auto [slowFor, gap, taken] : {Case{milliseconds(1200), milliseconds(100), true},
-                                           Case{milliseconds(600), milliseconds(600), false}}) {
-    SCOPED_TRACE(gap.count());
+  // The peer is allowed 300 ms of silence, and 5 s in all; the last one would send for a minute.
+  for (const auto [slowFor, gap, error] : {Case{milliseconds(1200), milliseconds(100), ""},
+                                           Case{milliseconds(600), milliseconds(600), "nothing heard"},
+                                           Case{milliseconds(60'000), milliseconds(100), "in 5000 ms"}}) {
+    SCOPED_TRACE(slowFor.count());
     const SlowPeer peer(
         certificate, [](const server::Request&) { return server::Reply{"done"}; }, slowFor, gap);
-    const auto network = openHttps({.caFile = certificate.certificate, .timeout = milliseconds(300)});
+    const auto network = openHttps(
+        {.caFile = certificate.certificate, .timeout = milliseconds(300), .limit = milliseconds(5000)});
     const auto request = network->post(peer.url(), {{"name", "value"}});
-    for (; !request->done; usleep(1000)) network->poll();
-    EXPECT_EQ(request->error.empty(), taken) << request->error;
+    for (int polls = 0; !request->done && polls < 90'000; ++polls, usleep(1000)) network->poll();
+    ASSERT_TRUE(request->done);
+    const bool taken = *error == 0;
+    EXPECT_THAT(request->error, testing::HasSubstr(error));
+    EXPECT_EQ(request->error.empty(), taken);
     EXPECT_EQ(request->text, taken ? std::string(12, ' ') + "done" : "");
   }
 }

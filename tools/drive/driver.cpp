@@ -40,8 +40,9 @@ void Driver::launch(std::unique_ptr<Saves> memory) {
   platform.saves = scratch_ ? std::move(memory) : std::make_unique<SaveFile>(options_.dataDir);
   platform.clock = std::make_unique<SimulatedClock>(device_);
   platform.network = std::make_unique<DrivenNetwork>(
-      options_.server.empty() ? nullptr
-                              : openHttps({options_.server, options_.caFile, options_.requestTimeout}));
+      options_.server.empty()
+          ? nullptr
+          : openHttps({options_.server, options_.caFile, options_.requestTimeout, options_.requestLimit}));
   platform.analytics = std::make_unique<RecordingAnalytics>(device_);
   platform.notifier = std::make_unique<RecordingNotifier>(device_);
   platform.display = std::make_unique<SoftwareDisplay>();

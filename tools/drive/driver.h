@@ -29,7 +29,9 @@ struct DriverOptions {
   /// Without one, the network is unreachable.
   std::string server;
   std::string caFile;
-  std::chrono::milliseconds requestTimeout = std::chrono::seconds(15);
+  /// How long a peer may stay silent, and how long a request may take in all.
+  std::chrono::milliseconds requestTimeout = std::chrono::seconds(15),
+                            requestLimit = std::chrono::seconds(60);
   std::string deviceId = "driven-device";
   bool console = false;
   /// In place of the game's own.

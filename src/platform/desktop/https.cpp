@@ -47,7 +47,9 @@ public:
       : multi_(multi),
         maxBytes_(options.maxReplyBytes),
         silence_(options.timeout),
-        lastHeard_(Clock::now()),
+        limit_(options.limit),
+        started_(Clock::now()),
+        lastHeard_(started_),
         request_(std::move(request)) {
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "https");
@@ -56,8 +58,11 @@ public:
     // Without a file, the system's certificates are looked up singly in their folder; reading the whole
     // bundle would stall a frame.
     set(CURLOPT_CAINFO, options.caFile.empty() ? nullptr : options.caFile.c_str());
-    // A slow peer that keeps sending is waited for; one that falls silent is given up.
+    // A slow peer that keeps sending is waited for, up to the limit; one that falls silent is given up.
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    // However it keeps sending, no peer holds a request open for longer than its limit. The progress
+    // meter ends it then; curl's own bound, a little later, is there in case the meter is not called.
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>((options.limit + std::chrono::seconds(1)).count()));
     set(CURLOPT_NOPROGRESS, 0L);
     set(CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
     set(CURLOPT_XFERINFODATA, this);
@@ -91,7 +96,8 @@ public:
     if (result == CURLE_WRITE_ERROR) {
       request->error = "The reply is too large";
     } else if (result == CURLE_ABORTED_BY_CALLBACK) {
-      request->error = "Timeout: nothing heard for " + std::to_string(silence_.count()) + " ms";
+      request->error = overLimit_ ? "Timeout: no whole answer in " + std::to_string(limit_.count()) + " ms"
+                                  : "Timeout: nothing heard for " + std::to_string(silence_.count()) + " ms";
     } else if (result != CURLE_OK) {
       request->error = curl_easy_strerror(result);
     } else if (status / 100 != 2) {
@@ -133,15 +139,17 @@ private:
       transfer.moved_ = received + sent;
       transfer.lastHeard_ = now;
     }
-    return now - transfer.lastHeard_ > transfer.silence_ ? 1 : 0;
+    transfer.overLimit_ = now - transfer.started_ > transfer.limit_;
+    return transfer.overLimit_ || now - transfer.lastHeard_ > transfer.silence_ ? 1 : 0;
   }
 
   CURLM* multi_;
   CURL* handle_ = curl_easy_init();
   std::size_t maxBytes_;
-  std::chrono::milliseconds silence_;
-  Clock::time_point lastHeard_;
+  std::chrono::milliseconds silence_, limit_;
+  Clock::time_point started_, lastHeard_;
   curl_off_t moved_ = 0;
+  bool overLimit_ = false;
   std::weak_ptr<WebRequest> request_;
   std::string reply_;
 };

@@ -15,8 +15,11 @@ struct HttpsOptions {
   std::string server;
   /// Certificates to trust besides the system's.
   std::string caFile;
-  /// How long a peer may stay silent, while connecting or later; a slow one that keeps sending is waited for.
+  /// How long a peer may stay silent, while connecting or later.
   std::chrono::milliseconds timeout = std::chrono::seconds(15);
+  /// How long a request may take in all, from its connection to the last byte of its answer, headers
+  /// included: a peer that keeps sending, however slowly, is given up then.
+  std::chrono::milliseconds limit = std::chrono::seconds(60);
   std::size_t maxReplyBytes = 1024 * 1024;
 };
 
