@@ -43,6 +43,8 @@ void addPurchase(AssistantPrefab& card) {
   card.txtCoin = addLabel(*card.imgCost, "coin", "", {66, 0}, kit::bodyText(24, {}, Align::Right));
   kit::addIcon(*card.imgCost, "gemIcon", "icon/gem", {-40, 0}, 36);
   card.txtGem = addLabel(*card.imgCost, "gem", "", {-64, 0}, kit::bodyText(24, {}, Align::Right));
+  // Like every price, and like the refill time above them.
+  card.txtCoin->style.persianDigits = card.txtGem->style.persianDigits = true;
 
   const auto buy = kit::addButton(face, "btnBuy", game.text("lives.hire"), {0, -218}, {.size = {232, 66}});
   card.btnBuyAssistant = buy.button;

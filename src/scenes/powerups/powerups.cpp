@@ -25,6 +25,8 @@ void addBuyPanel(PowerupEngine& engine, Object& root, std::string name, int laye
   engine.imgPowerup = addImage(well, "picture", "", {0, 42});
   kit::bob(engine.imgPowerup->object().setScale(2), 5);
   engine.txtCount = addLabel(well, "count", "", {38, -100}, kit::headingText(48));
+  // The rule writes the pack's size in plain digits; it reads with the price and the balance below.
+  engine.txtCount->style.persianDigits = true;
   addLabel(well, "unit", game.text("powerups.pieces"), {-28, -102}, kit::headingText(32));
 
   engine.txtDescription = addLabel(body, "description", "", {-118, 74}, kit::bodyText(26, {320, 140}));
@@ -33,6 +35,7 @@ void addBuyPanel(PowerupEngine& engine, Object& root, std::string name, int laye
   engine.txtCoin = buy.label;
   addLabel(body, "balanceTitle", game.text("powerups.balance"), {-38, -132}, kit::noteText(22));
   engine.txtBalance = kit::addCounter(body, "balance", "icon/gem", {-190, -134}, 140).label;
+  engine.txtBalance->style.persianDigits = true;
 }
 
 }  // namespace
@@ -75,6 +78,8 @@ Object& addPowerupButton(PowerupEngine& engine, Object& parent, int index, Vec2 
        .objBtnAdd = add.object,
        .objTik = kit::popOnShow(tick),
        .txtTedad = addLabel(count, "value", "", {0, 2}, kit::bodyText(23, {46, 36}))});
+  // A plain-digit count from the rule, on cards that show the stock in Persian digits.
+  engine.buttons.back().txtTedad->style.persianDigits = true;
   return place;
 }
 

@@ -4,7 +4,8 @@ namespace kolvash::prelevel {
 
 Amount addAmount(Object& parent, std::string name, std::string_view icon, Vec2 at, float size, Color color) {
   Image& picture = addImage(parent, std::move(name), icon, at, Vec2{size, size} * 1.45f);
-  const TextStyle style{.size = size, .color = color, .align = Align::Left};
+  // Prices and values come in plain digits from their rules; every figure of the two screens reads alike.
+  const TextStyle style{.size = size, .color = color, .align = Align::Left, .persianDigits = true};
   return {picture, addLabel(picture.object(), "value", "", {size * 0.9f, 0}, style)};
 }
 

@@ -87,6 +87,8 @@ MoveCoinAndGem& addFlyIn(UIController& ui, Object& parent, Currency currency) {
   flight.uiController = ui;
   flight.isGem = gems;
   flight.txtValue = addLabel(amount, "value", "", {-8, 0}, kit::outlinedText(34, {}, Align::Left));
+  // The amount of a reward that was shown in Persian digits.
+  flight.txtValue->style.persianDigits = true;
   flight.goUpAnimator = arrival.add<Animator>()
                             .add(gems ? "GetGem" : "GetCoin", rise(0))
                             .add(gems ? "getBothGem" : "getBothCoin", rise(0.2f));
@@ -129,6 +131,8 @@ Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at) {
   };
   ui.txtCoin = coins.label;
   ui.txtGem = gems.label;
+  // The balances come in plain digits from the hub; they sit beside level names and counts in Persian ones.
+  ui.txtCoin->style.persianDigits = ui.txtGem->style.persianDigits = true;
   ui.moveCoin = addFlyIn(ui, balances.addChild("coinFlight", iconOf(coins) - MoveCoinAndGem::coinTarget),
                          Currency::Coin);
   ui.moveGem =

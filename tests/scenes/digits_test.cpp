@@ -1,0 +1,105 @@
+// Every figure on a panel is drawn in Persian digits, those that a rule writes in plain digits too.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "drive/bot.h"
+#include "engine/label.h"
+#include "engine/unicode.h"
+#include "support/rewards.h"
+
+namespace kolvash {
+namespace {
+
+/// The label's text as the player reads it.
+std::u32string drawn(const Label& label) {
+  std::u32string text = toCodePoints(label.text());
+  if (label.style.persianDigits) std::ranges::transform(text, text.begin(), toPersianDigit);
+  return text;
+}
+
+bool hasLatinDigit(std::u32string_view text) {
+  return std::ranges::any_of(text, [](char32_t c) { return c >= U'0' && c <= U'9'; });
+}
+
+bool within(std::string_view path, std::string_view panel) {
+  return path.starts_with(panel) || path.find("/" + std::string(panel) + "/") != std::string_view::npos;
+}
+
+void openPowerupShop(Driver& d) { openFromMain(d, "btnPowerups"); }
+
+void openLevelPanel(Driver& d) {
+  d.load("Main");
+  d.tapWhenReady("btnPlay");
+  d.tapWhenReady("level15");
+  d.wait(0.5);
+}
+
+void openBuildPrice(Driver& d) {
+  d.load("InteriorAndUpgrade1");
+  d.tapWhenReady("btnNext");
+  d.tapWhenReady("abSardKon/card");
+  d.tapWhenReady("abSardKon/card/btnBuy");
+  d.wait(0.5);
+}
+
+void finishLevel5(Driver& d) {
+  seedPlayer(d, 5, 2);
+  d.load("Hypermarket");
+  Bot(d).play();
+  d.waitUntil([&] { return d.visible("finishPanel/body/btnGift"); }, 10);
+}
+
+TEST(Digits, EveryFigureOnAPanelIsPersian) {
+  const struct {
+    const char* panel;
+    std::function<void(Driver&)> open;
+    std::vector<const char*> figures;
+  } screens[] = {
+      {"bar",
+       [](Driver& d) { d.load("InteriorAndUpgrade1"); },
+       {"balances/coins/value", "balances/gems/value", "ShokolatPowerUp/Shokolat/button/count/value"}},
+      {"panelAddPack",
+       [](Driver& d) {
+         openPowerupShop(d);
+         d.tapWhenReady("card1/btnOffer");
+         d.wait(0.5);
+       },
+       {"pack/count", "btnBuy/label", "balance/value"}},
+      {"panelPowerupShop", openPowerupShop, {"card1/TahvilAuto/button/count/value", "card1/stock"}},
+      {"panelLevel", openLevelPanel, {"target1/income", "TahvilAuto/button/count/value"}},
+      {"panelInfo", openBuildPrice, {"price/coin/value", "price/gem/value", "price/duration/value"}},
+      {"panelShagerd",
+       [](Driver& d) { openFromMain(d, "btnShagerd"); },
+       {"assistant2/pace/time", "assistant2/cost/coin", "assistant2/cost/gem"}},
+      {"finishPanel", finishLevel5, {"income/number", "levelGift/card/coins", "btnGift/amount/value"}},
+      {"panelDailyTask",
+       [](Driver& d) { openFromMain(d, "btnMissions"); },
+       {"task1/progress/label", "task1/open/reward/coins/value", "bonus/gems/value"}},
+      {"panelAchivment",
+       [](Driver& d) { openFromMain(d, "btnAchievements"); },
+       {"achievement1/progress/label", "achievement1/btnCollect/reward/coins/value",
+        "achievement2/open/reward/gems/value"}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.panel);
+    Driver d;
+    seedPlayer(d, 20, 2);
+    d.store().setInt(keys::mainAchv(1), 10);
+    screen.open(d);
+    ASSERT_TRUE(d.visible(screen.panel));
+
+    for (const std::string figure : screen.figures) {
+      const Label& label = d.find<Label>(figure);
+      EXPECT_TRUE(label.object().live() && within(label.object().path(), screen.panel)) << figure;
+      EXPECT_TRUE(std::ranges::any_of(drawn(label), isDigit)) << figure << " shows no figure";
+    }
+    for (const VisibleText& shown : d.texts()) {
+      if (!within(shown.path, screen.panel)) continue;
+      EXPECT_FALSE(hasLatinDigit(drawn(d.find<Label>(shown.path)))) << shown.path << ": " << shown.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kolvash
