@@ -11,7 +11,7 @@ namespace kolvash {
 namespace {
 
 constexpr float topRow = 312;
-constexpr Vec2 coinIcon{-196, topRow};
+constexpr Vec2 coinIcon{180, topRow};
 
 void buildClock(CoreControllerFruit& hub, Object& hud) {
   Object& clock = addImage(hud, "clock", "shop/clock", {-502, topRow}).object();
@@ -33,10 +33,12 @@ void buildIncomeBar(IncomManagerCore& income, Object& hud) {
   constexpr float width = IncomManagerCore::barWidth;
   addImage(hud, "incomePlate", "shop/plate", {-8, topRow}, Vec2{400, 50});
   kit::addIcon(hud, "coin", "icon/coin", coinIcon, 70);
-  income.nowIncomeTxt = addLabel(hud, "income", "0", {-122, topRow}, kit::outlinedText(28));
+  income.nowIncomeTxt = addLabel(hud, "income", "0", {106, topRow}, kit::outlinedText(28));
 
-  // Its origin is its left end, from which the stars' places are measured.
-  Object& bar = hud.addChild("incomeBar", {-76, topRow});
+  // It reads from the right, like the stars of the finish panel and the map: its origin is its right end
+  // and its x runs leftward, so that it fills from there and the stars' places are measured from there.
+  Object& bar = hud.addChild("incomeBar", {60, topRow});
+  bar.scale.x = -1;
   addImage(bar, "track", "shop/income", {width / 2, 0}).color = Color::hex(0x3a2420);
   income.coinBar = bar.add<BarScript>();
   income.coinBar->content = addImage(bar, "fill", "shop/income", {width / 2, 0});
