@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/game.h"
@@ -61,7 +62,10 @@ const Input::Placed* Input::hit(const std::vector<Placed>& areas, Vec2 point) {
 }
 
 std::optional<Vec2> Input::reach(const std::vector<Placed>& areas, const Placed& target) {
-  if (!target.answers()) return {};
+  return target.answers() ? frontmostPoint(areas, target) : std::nullopt;
+}
+
+std::optional<Vec2> Input::frontmostPoint(const std::vector<Placed>& areas, const Placed& target) {
   const Rect visible =
       target.placement.transform.bounds(target.area->area()).intersection(target.placement.clip);
   if (visible.empty()) return {};
@@ -92,6 +96,17 @@ std::optional<Vec2> Input::reach(const Object& object) {
     if (const auto point = reach(areas, placed)) return point;
   }
   return {};
+}
+
+bool Input::uncovered(const Object& object) {
+  if (!object.live()) return false;
+  const std::vector<Placed> areas = placeAreas();
+  return std::ranges::any_of(areas, [&](const Placed& placed) {
+    for (const Object* each = &placed.area->object(); each; each = each->parent()) {
+      if (each == &object) return frontmostPoint(areas, placed).has_value();
+    }
+    return false;
+  });
 }
 
 Object* Input::targetAt(Vec2 point) {

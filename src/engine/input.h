@@ -37,6 +37,9 @@ public:
   std::vector<TapTarget> targets();
   /// Where a tap reaches the object's widget or collider now, if anywhere.
   std::optional<Vec2> reach(const Object& object);
+  /// Some area of the object or of what it holds, whether it answers taps or only swallows them, is the
+  /// first that a tap would meet somewhere: nothing lies over all of it.
+  bool uncovered(const Object& object);
   /// The object that a tap at the point would act on, or null.
   Object* targetAt(Vec2 point);
 
@@ -63,6 +66,8 @@ private:
   std::vector<Placed> placeAreas();
   static const Placed* hit(const std::vector<Placed>& areas, Vec2 point);
   static std::optional<Vec2> reach(const std::vector<Placed>& areas, const Placed& target);
+  /// Where a tap would meet the area before any other, whether or not it answers.
+  static std::optional<Vec2> frontmostPoint(const std::vector<Placed>& areas, const Placed& target);
 
   void handle(const InputEvent& event);
   void press();

@@ -63,5 +63,32 @@ TEST_F(BackInMain, LeavesAnOfferedRecordOpen) {
   EXPECT_FALSE(player.game().quitting());
 }
 
+// Gifts kept from an earlier run hold the phone open, and what opens over them takes the key first.
+TEST(BackOverKeptGifts, ClosesAMessageAndQuitsFromAForcedUpdate) {
+  HeldRequests network;
+  Player player(network.device());
+  player.store().setString(keys::grantedGifts, R"([[-4,50,"kept"]])");
+  player.game().platform().saves->repair = SaveRepair::FromGoodCopy;
+  player.launch();
+  ASSERT_TRUE(player.visible("giftsWindow/body/gift"));
+  ASSERT_TRUE(player.visible("panelMessage"));
+  player.back();
+  player.wait(0.5);
+  EXPECT_FALSE(player.visible("panelMessage"));
+  EXPECT_TRUE(player.visible("giftsWindow/body/gift"));
+  player.back();
+  player.wait(0.5);
+  EXPECT_TRUE(player.visible("giftsWindow/body/gift"));
+  EXPECT_FALSE(player.game().quitting());
+
+  network.to(paths::getInfo).at(0).answer(R"([[1,999,"new",1]])");
+  player.wait(0.5);
+  ASSERT_TRUE(player.visible("panelUpdate"));
+  player.back();
+  player.wait(0.1);
+  EXPECT_TRUE(player.game().quitting());
+  EXPECT_EQ(player.get(keys::gem), 80);
+}
+
 }  // namespace
 }  // namespace kolvash

@@ -32,7 +32,8 @@ public:
 
 protected:
   void update() override {
-    if (game().input().backPressed() && (!when_ || when_())) game().input().takeBack();
+    Input& input = game().input();
+    if (input.backPressed() && (!when_ || when_()) && input.uncovered(object())) input.takeBack();
   }
 
 private:
