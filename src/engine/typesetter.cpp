@@ -76,16 +76,44 @@ bool isNumber(std::u32string_view word) {
          });
 }
 
-/// Where the unit that a line may not break inside ends: a word, or a number with the word after it,
-/// since "۲ | ثانیه" reads as two thoughts. A no-break space joins words as any letter does.
+/// A word that leads into the next, as "۲" or "یک" into what it counts and "هر" into what it takes in;
+/// a line that ends with one breaks a thought.
+bool leadsIntoTheNext(std::u32string_view word) {
+  constexpr std::u32string_view leading[] = {
+      U"هر",     U"یک",    U"دو",    U"سه",    U"چهار",   U"پنج",   U"شش",     U"هفت",
+      U"هشت",    U"نه",    U"ده",    U"یازده", U"دوازده", U"سیزده", U"چهارده", U"پانزده",
+      U"شانزده", U"هفده",  U"هجده",  U"نوزده", U"بیست",   U"سی",    U"چهل",    U"پنجاه",
+      U"شصت",    U"هفتاد", U"هشتاد", U"نود",   U"صد",     U"هزار",  U"نیم"};
+  return isNumber(word) || std::ranges::find(leading, word) != std::end(leading);
+}
+
+/// A word that belongs to the words before it and so never begins a line: the object's mark "را", also
+/// with the stop or comma after it.
+bool followsThePrevious(std::u32string_view word) {
+  const std::size_t end = word.find_last_not_of(U"،؛:.!؟?»)");
+  return word.substr(0, end == std::u32string_view::npos ? 0 : end + 1) == U"را";
+}
+
+/// Where the unit that a line may not break inside ends: a word, together with the words that a reader
+/// takes with it ("۲ ثانیه"، "هر مشتری"، "یک کیلو"، "شماره‌اش را"). A no-break space joins
+/// words as any letter does, and a line break that the text asks for always holds.
 std::size_t unitEnd(std::u32string_view characters, std::size_t begin) {
   constexpr std::u32string_view breaks = U" \n";
-  const std::size_t end = std::min(characters.find_first_of(breaks, begin), characters.size());
-  if (end == characters.size() || characters[end] != U' ' || !isNumber(characters.substr(begin, end - begin)))
-    return end;
-  const std::size_t next = end + 1;
-  if (next == characters.size() || breaks.find(characters[next]) != std::u32string_view::npos) return end;
-  return std::min(characters.find_first_of(breaks, next), characters.size());
+  const auto wordEnd = [&](std::size_t from) {
+    return std::min(characters.find_first_of(breaks, from), characters.size());
+  };
+  std::size_t end = wordEnd(begin);
+  for (std::size_t last = begin; end < characters.size() && characters[end] == U' ';) {
+    const std::size_t next = end + 1;
+    if (next == characters.size() || breaks.find(characters[next]) != std::u32string_view::npos) break;
+    const std::size_t nextEnd = wordEnd(next);
+    if (!leadsIntoTheNext(characters.substr(last, end - last)) &&
+        !followsThePrevious(characters.substr(next, nextEnd - next)))
+      break;
+    last = next;
+    end = nextEnd;
+  }
+  return end;
 }
 
 /// 0 for text that keeps to the left, 1 for the right.
@@ -188,6 +216,17 @@ Typesetter::Layout Typesetter::fit(const Text& text, const TextStyle& style) {
 
 Vec2 Typesetter::measure(std::string_view text, const TextStyle& style) {
   return fit(parse(text, style), style).size;
+}
+
+SetLines Typesetter::lines(std::string_view source, const TextStyle& style) {
+  const Text text = parse(source, style);
+  const Layout layout = fit(text, style);
+  SetLines set{.size = layout.em};
+  for (const Line& line : layout.lines) {
+    set.lines.push_back(
+        toUtf8(std::u32string_view(text.characters).substr(line.begin, line.end - line.begin)));
+  }
+  return set;
 }
 
 SetText Typesetter::render(std::string_view source, const TextStyle& style, float density) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/fonts.h"
 #include "engine/text_style.h"
@@ -18,6 +20,12 @@ struct SetText {
   Rect caret;
 };
 
+/// The lines that a text is drawn in, and the em that they are set at once it fits its box.
+struct SetLines {
+  std::vector<std::string> lines;
+  float size = 0;
+};
+
 class Typesetter {
 public:
   explicit Typesetter(Game& game);
@@ -25,6 +33,7 @@ public:
   /// 0 when the fonts have every character.
   char32_t firstMissingGlyph(std::string_view text) const;
   Vec2 measure(std::string_view text, const TextStyle& style);
+  SetLines lines(std::string_view text, const TextStyle& style);
   /// `density` is pixels per canvas unit.
   SetText render(std::string_view text, const TextStyle& style, float density);
 

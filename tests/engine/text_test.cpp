@@ -52,9 +52,9 @@ TEST_F(Text, CentredLinesAreEvenSoThatNoWordIsLeftAlone) {
 }
 
 TEST_F(Text, LinesAreBrokenBeforeTheyAreReordered) {
-  const TextStyle narrow{.box = {typesetter.measure("یک دو", {}).x + 5, 0}};
-  EXPECT_TRUE(pixels("یک دو سه", narrow) == pixels("یک دو\nسه", narrow));
-  EXPECT_FALSE(pixels("یک دو سه", narrow) == pixels("سه\nیک دو", narrow));
+  const TextStyle narrow{.box = {typesetter.measure("سیب به", {}).x + 5, 0}, .align = Align::Right};
+  EXPECT_TRUE(pixels("سیب به انار", narrow) == pixels("سیب به\nانار", narrow));
+  EXPECT_FALSE(pixels("سیب به انار", narrow) == pixels("انار\nسیب به", narrow));
 }
 
 TEST_F(Text, ANumberKeepsTheWordAfterItAndANoBreakSpaceHolds) {
@@ -73,6 +73,34 @@ TEST_F(Text, ANumberKeepsTheWordAfterItAndANoBreakSpaceHolds) {
     EXPECT_TRUE(pixels(text, narrow) == pixels(lines, narrow)) << text;
   }
   EXPECT_TRUE(pixels("دو\u00a0برابر") == pixels("دو برابر")) << "a no-break space is drawn as a space";
+}
+
+TEST_F(Text, NoLineBeginsWithRaNorEndsWithEachOrANumberWord) {
+  struct Case {
+    const char* text;
+    const char* roomFor;
+    const char* lines;
+  };
+  for (const auto& [text, roomFor, lines] : {
+           Case{"فروشگاه بزرگ شماره‌اش را بگیر",
+                "فروشگاه بزرگ شماره‌اش",
+                "فروشگاه بزرگ\nشماره‌اش را بگیر"},
+           {"فروشگاه بزرگ کد را، بگیر", "فروشگاه بزرگ کد", "فروشگاه بزرگ\nکد را، بگیر"},
+           {"فروشگاه بزرگ هر مشتری", "فروشگاه بزرگ هر", "فروشگاه بزرگ\nهر مشتری"},
+           {"فروشگاه بزرگ یک کیلو", "فروشگاه بزرگ یک", "فروشگاه بزرگ\nیک کیلو"},
+           {"فروشگاه بزرگ نیم کیلو", "فروشگاه بزرگ نیم", "فروشگاه بزرگ\nنیم کیلو"},
+           {"فروشگاه بزرگ هر بیست دقیقه", "فروشگاه بزرگ هر بیست", "فروشگاه بزرگ\nهر بیست دقیقه"},
+           {"فروشگاه بزرگ ۲ مرحله را ببر", "فروشگاه بزرگ ۲ مرحله", "فروشگاه بزرگ\n۲ مرحله را ببر"},
+           // Words that only look alike, and a break that the text asks for, are left as they are.
+           {"فروشگاه بزرگ شماره‌اش راه", "فروشگاه بزرگ شماره‌اش",
+            "فروشگاه بزرگ شماره‌اش\nراه"},
+           {"فروشگاه بزرگ یکی کیلو", "فروشگاه بزرگ یکی", "فروشگاه بزرگ یکی\nکیلو"},
+           {"فروشگاه بزرگ هر\nمشتری", "فروشگاه بزرگ هر", "فروشگاه بزرگ هر\nمشتری"},
+           {"را بگیر", "را", "را\nبگیر"},
+       }) {
+    const TextStyle narrow{.box = {typesetter.measure(roomFor, {}).x + 5, 0}, .align = Align::Right};
+    EXPECT_TRUE(pixels(text, narrow) == pixels(lines, narrow)) << text;
+  }
 }
 
 TEST_F(Text, ShrinksToFitItsBoxButNotBelowItsLeastSize) {

@@ -1,0 +1,102 @@
+// Where the texts of real screens break their lines: never before "را", nor after "هر" or a number.
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/label.h"
+#include "engine/typesetter.h"
+#include "engine/unicode.h"
+#include "platform/saves.h"
+#include "support/rewards.h"
+#include "tutorial/taught_level.h"
+
+namespace kolvash {
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream stream(line);
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+/// The lines of the visible labels that a Persian reader would stumble over, each with its label's path.
+std::vector<std::string> badBreaks(Driver& d) {
+  const std::set<std::string> leading = {"هر", "یک", "دو", "سه", "چهار", "پنج", "نیم", "ده", "بیست"};
+  const auto isNumber = [](const std::string& word) { return isDigit(toCodePoints(word).front()); };
+  Typesetter& typesetter = d.game().service<Typesetter>();
+  std::vector<std::string> bad;
+  for (const auto& [path, text] : d.texts()) {
+    const Label& label = d.find<Label>(path);
+    const std::vector<std::string> lines = typesetter.lines(label.text(), label.style).lines;
+    const std::string plain = std::regex_replace(label.text(), std::regex("</?color[^>]*>"), "");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::vector<std::string> words = wordsOf(lines[i]);
+      if (words.empty()) continue;
+      if (i > 0 && std::regex_match(words.front(), std::regex("را(،|؛|\\.|!|:)*")))
+        bad.push_back(path + ": " + lines[i]);
+      const bool broken = i + 1 < lines.size() && plain.find(lines[i] + "\n") == std::string::npos;
+      if (broken && (leading.contains(words.back()) || isNumber(words.back()))) {
+        bad.push_back(path + ": " + lines[i]);
+      }
+    }
+  }
+  return bad;
+}
+
+TEST(LineBreaks, TheGiftTelephonesHint) {
+  Driver d;
+  markTutorialsSeen(d.store());
+  openFromMain(d, "btnSettings");
+  d.tapWhenReady("btnGiftCode");
+  d.wait(0.5);
+  ASSERT_TRUE(d.visible("phone/hint"));
+  EXPECT_THAT(badBreaks(d), testing::IsEmpty());
+}
+
+TEST(LineBreaks, TheSaveNotices) {
+  for (const SaveRepair repair : {SaveRepair::FromGoodCopy, SaveRepair::PartlyLost, SaveRepair::AllLost}) {
+    Driver d;
+    markTutorialsSeen(d.store());
+    d.game().platform().saves->repair = repair;
+    d.load("Main");
+    d.wait(1);
+    ASSERT_TRUE(d.visible("panelMessage"));
+    EXPECT_THAT(badBreaks(d), testing::IsEmpty()) << static_cast<int>(repair);
+  }
+}
+
+// The points tasks are the longest, and the shoe tasks name many goods.
+TEST(LineBreaks, TheMissionsKeepToOneLine) {
+  for (const int day : {11, 65, 68}) {
+    Driver d;
+    seedPlayer(d, day < 61 ? 12 : 70, day);
+    openFromMain(d, "btnMissions");
+    EXPECT_THAT(badBreaks(d), testing::IsEmpty()) << "day " << day;
+    for (const char* task : {"task1/title", "task2/title", "task3/title"}) {
+      if (!d.visible(task)) continue;
+      const Label& title = d.find<Label>(task);
+      EXPECT_EQ(d.game().service<Typesetter>().lines(title.text(), title.style).lines.size(), 1u)
+          << "day " << day << ": " << title.text();
+    }
+  }
+}
+
+class FruitShopHelp : public TaughtLevel {};
+
+TEST_F(FruitShopHelp, EveryPageKeepsAWeightWithItsUnit) {
+  enter(31, keys::isSeenCoreHelpMive);
+  std::set<int> pages;
+  playUntil([&] {
+    if (help->running() && !help->midStep() && pages.insert(help->step).second) {
+      EXPECT_THAT(badBreaks(d), testing::IsEmpty()) << "step " << help->step;
+    }
+    return pages.size() > 1 && !help->running();
+  });
+  EXPECT_GT(pages.size(), 15u);
+}
+
+}  // namespace
+}  // namespace kolvash
