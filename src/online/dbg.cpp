@@ -29,9 +29,12 @@ Dbg* Dbg::Instance(Game& game) { return game.service<LiveLogger>().Singleton; }
 void Dbg::awake() {
   if (Instance(game())) return logError("Multiple Dbg Singletons exist!");
   game().service<LiveLogger>().Singleton = this;
-  OutputStream.open(std::filesystem::path(game().platform().dataDir) / LogFile, std::ios::app);
-  if (!OutputStream) logError("Can't open " + LogFile);
+  // Appended to a line at a time, so that the file keeps to a size and to its owner.
+  outputOpen_ = appendBounded(outputPath(), "");
+  if (!outputOpen_) logError("Can't open " + LogFile);
 }
+
+std::string Dbg::outputPath() { return std::filesystem::path(game().platform().dataDir) / LogFile; }
 
 void Dbg::onDestroy() {
   if (Instance(game()) == this) game().service<LiveLogger>().Singleton = nullptr;
@@ -40,8 +43,8 @@ void Dbg::onDestroy() {
 bool Dbg::Write(const std::string& message) {
   const std::string line = AddTimeStamp ? stamped(game().now(), message) : message;
   bool written = appendToDataFile(game(), "accesslog.txt", line);
-  if (OutputStream.is_open() && !(OutputStream << line << std::endl)) {
-    OutputStream.close();
+  if (outputOpen_ && !appendBounded(outputPath(), line + "\n")) {
+    outputOpen_ = false;
     written = false;
   }
   if (EchoToConsole) log(line);

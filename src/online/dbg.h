@@ -1,7 +1,7 @@
 // The file logger: stamps a line with the time and appends it to two files and to the game's log.
 #pragma once
 
-#include <fstream>
+#include <string>
 
 #include "engine/component.h"
 
@@ -26,7 +26,10 @@ protected:
   void onDestroy() override;
 
 private:
-  std::ofstream OutputStream;
+  std::string outputPath();
+
+  /// `LogFile` could be opened, and no line has failed to reach it since.
+  bool outputOpen_ = false;
 };
 
 /// Appends a line to a file of the data folder, which is kept to a size and to its owner; false when it

@@ -108,16 +108,20 @@ TEST(ConsoleFiles, LieInTheDataFolderForTheirOwnerAloneAndKeepToASize) {
   driver.open(buildDiagnostics);
   const std::string data = driver.game().platform().dataDir;
   const std::string line(1000, 'x');
-  for (int i = 0; i < 600; ++i) driver.game().log(line + std::to_string(i));
+  EXPECT_EQ(fs::status(data + "/log.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write)
+      << "made when the logger starts";
+  for (int i = 0; i < 600; ++i) Dbg::Trace(driver.game(), line + std::to_string(i));
   fs::current_path(before);
 
-  EXPECT_TRUE(fs::exists(data + "/log.txt"));
   EXPECT_TRUE(fs::is_empty(working.path()));
-  const std::string file = data + "/Log.txt";
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_LE(fs::file_size(file), 512u * 1024);
-  EXPECT_THAT(contentsOf(file), EndsWith(line + "599\n"));
-  EXPECT_THAT(contentsOf(file + ".old"), HasSubstr(line + "0\n"));
+  // The console's file, the file logger's own and the one that it stamps every line into.
+  for (const char* name : {"/Log.txt", "/log.txt", "/accesslog.txt"}) {
+    const std::string file = data + name;
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    EXPECT_LE(fs::file_size(file), 512u * 1024) << name;
+    EXPECT_THAT(contentsOf(file), EndsWith(line + "599\n")) << name;
+    EXPECT_THAT(contentsOf(file + ".old"), HasSubstr(line + "0\n")) << name;
+  }
 }
 
 class Push : public testing::Test {
