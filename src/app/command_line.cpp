@@ -5,6 +5,7 @@
 
 #include "platform/desktop/device_id.h"
 #include "platform/desktop/files.h"
+#include "shell/keys.h"
 
 namespace kolvash {
 namespace {
@@ -58,8 +59,19 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
     throw std::runtime_error(std::string(error.what()) + " (see --help)");
   }
   if (line.dataDir.empty()) line.dataDir = defaultDataDir();
-  if (line.deviceId.empty()) line.deviceId = deviceIdIn(configDir(line.dataDir));
   return line;
+}
+
+std::string deviceIdOf(const CommandLine& line, const Store& progress,
+                       const std::function<void(const std::string&)>& tell) {
+  if (!line.deviceId.empty()) return line.deviceId;
+  // An earlier version kept the identifier in the saves alone, followed by "02". A data folder that
+  // outlived its identifier so still finds its record on the server.
+  std::string earlier = progress.getString(keys::deviceUniqueIdentifier);
+  earlier.resize(earlier.ends_with("02") ? earlier.size() - 2 : 0);
+  KeptDeviceId kept = keptDeviceId(configDir(line.dataDir), line.dataDir, earlier);
+  for (const std::string& notice : kept.notices) tell(notice);
+  return kept.id;
 }
 
 }  // namespace kolvash

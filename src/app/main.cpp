@@ -34,7 +34,7 @@ Platform desktopPlatform(const CommandLine& line) {
   platform.assetDir = bundledAssetDir();
   platform.dataDir = line.dataDir;
   platform.cacheDir = cacheDir(line.dataDir);
-  platform.deviceId = line.deviceId;
+  platform.deviceId = deviceIdOf(line, saves->progress, tell);
   platform.saves = std::move(saves);
   platform.clock = std::make_unique<SystemClock>();
   platform.network = openHttps({line.settings.server, line.caFile});

@@ -30,6 +30,15 @@ std::string invite(std::string_view code) {
 }
 
 std::string InvitedScript::storedCode() const { return store().getString(keys::inviteCode); }
+
+// The identifier that the cloud save sends, without the "02" that it adds, so that both speak of one device
+// even where the saves came with an identifier of another.
+std::string InvitedScript::deviceId() const {
+  std::string stored = store().getString(keys::deviceUniqueIdentifier);
+  if (!stored.ends_with("02") || stored.size() == 2) return game().platform().deviceId;
+  stored.resize(stored.size() - 2);
+  return stored;
+}
 int InvitedScript::rewardsReceived() const { return std::max(0, store().getInt(keys::countRewardReceived)); }
 
 void InvitedScript::ShowMessage(std::string_view text) {
@@ -60,7 +69,7 @@ void InvitedScript::showCode() {
 }
 
 Routine InvitedScript::IEGetInvitedCode() {
-  const ServerRequest request(game(), paths::getInvitedCodeNew, {{"uniqcode", game().platform().deviceId}});
+  const ServerRequest request(game(), paths::getInvitedCodeNew, {{"uniqcode", deviceId()}});
   co_await request.finished();
   if (!isCode(request.reply())) co_return;
   store().setString(keys::inviteCode, request.reply());
@@ -83,8 +92,7 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
   // that the player can't leave the scene and with it a "1" that the server has already counted.
   uiController->panelWait->show();
   const ServerRequest request(game(), paths::setInvitedCode,
-                              {{"uniqcode", game().platform().deviceId}, {"invitedCode", code.substr(1)}},
-                              Pays::Yes);
+                              {{"uniqcode", deviceId()}, {"invitedCode", code.substr(1)}}, Pays::Yes);
   co_await request.finished();
   uiController->panelWait->hide();
 

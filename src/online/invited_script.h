@@ -47,6 +47,7 @@ protected:
 
 private:
   std::string storedCode() const;
+  std::string deviceId() const;
   int rewardsReceived() const;
   void showCode();
   void showTier(int tier, bool pastLastTier);

@@ -195,5 +195,17 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   EXPECT_EQ(player.device().intents.size(), 1u);
 }
 
+// Saves can outlive the identifier that they were made under, and then keep that one for the cloud save.
+TEST(Invitations, SpeakOfTheSameDeviceAsTheCloudSave) {
+  StandIn server;
+  Player player(server.device("made-afresh"));
+  player.store().setString(keys::deviceUniqueIdentifier, "from-before02");
+  player.launch();
+  EXPECT_THAT(server.received(paths::checkAccount).at(0).fields,
+              testing::Contains(Pair(deviceField, "from-before02")));
+  EXPECT_THAT(server.received(paths::getInvitedCodeNew).at(0).fields,
+              ElementsAre(Pair("uniqcode", "from-before")));
+}
+
 }  // namespace
 }  // namespace kolvash

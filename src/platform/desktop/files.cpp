@@ -27,6 +27,22 @@ bool writeAll(int descriptor, std::string_view contents) {
   return fsync(descriptor) == 0;
 }
 
+/// Writes `contents` to a new file beside `path` and returns its name. The name is this writer's own and
+/// the file is made afresh, so that neither another writer nor a link that lies in wait can share it.
+std::string writeDraft(const std::string& path, std::string_view contents) {
+  std::string draft = path + ".draft-XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  if (descriptor < 0) fail("can't write " + path);
+  const bool written = writeAll(descriptor, contents);
+  const int reason = errno;
+  close(descriptor);
+  if (!written) {
+    unlink(draft.c_str());
+    fail("can't write " + path, reason);
+  }
+  return draft;
+}
+
 /// The game's folder under the base folder that `variable` names, or else under `inHome` in the home folder.
 std::optional<std::string> userFolder(const char* variable, const char* inHome) {
   const char* base = std::getenv(variable);
@@ -65,14 +81,22 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 void writePrivateFile(const std::string& path, std::string_view contents) {
-  const std::string draft = path + ".new";
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (descriptor < 0) fail("can't write " + path);
-  const bool written = writeAll(descriptor, contents);
+  const std::string draft = writeDraft(path, contents);
+  if (rename(draft.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
+    unlink(draft.c_str());
+    fail("can't write " + path, reason);
+  }
+}
+
+bool createPrivateFile(const std::string& path, std::string_view contents) {
+  const std::string draft = writeDraft(path, contents);
+  // Unlike a rename, a link never takes the place of a file that is there.
+  const bool made = link(draft.c_str(), path.c_str()) == 0;
   const int reason = errno;
-  close(descriptor);
-  if (!written) fail("can't write " + path, reason);
-  if (rename(draft.c_str(), path.c_str()) != 0) fail("can't write " + path);
+  unlink(draft.c_str());
+  if (!made && reason != EEXIST) fail("can't write " + path, reason);
+  return made;
 }
 
 FolderLock::FolderLock(const std::string& folder) {

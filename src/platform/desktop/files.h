@@ -20,6 +20,9 @@ std::string bundledAssetDir();
 std::optional<std::string> readFile(const std::string& path);
 /// Replaces the file whole or not at all, readable by its owner alone. Throws on failure.
 void writePrivateFile(const std::string& path, std::string_view contents);
+/// Makes the file whole or not at all, readable by its owner alone, unless something has that name already:
+/// false then, and it is left alone. Throws on failure.
+bool createPrivateFile(const std::string& path, std::string_view contents);
 
 /// Makes a folder if need be and keeps other games out of it. Throws when it can't have it.
 class FolderLock {
