@@ -24,6 +24,11 @@ namespace {
 /// After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr float longestFrame = 0.1f;
 
+/// The system asked the game to end, as closing its window does.
+volatile std::sig_atomic_t endAsked = 0;
+
+void askToEnd(int) { endAsked = 1; }
+
 void tell(const std::string& line) { std::cerr << "kolvash: " << line << '\n'; }
 
 Platform desktopPlatform(const CommandLine& line) {
@@ -83,6 +88,7 @@ void play(const CommandLine& line) {
   auto lastFrame = std::chrono::steady_clock::now();
   Narrator narrator;
   while (!game.quitting()) {
+    if (endAsked) game.quit();
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> passed = now - std::exchange(lastFrame, now);
     game.frame(std::min(passed.count(), longestFrame));
@@ -101,6 +107,9 @@ void play(const CommandLine& line) {
 int main(int argc, char** argv) {
   // A connection that the other side has closed is an error to report, not a reason to die.
   std::signal(SIGPIPE, SIG_IGN);
+  // Set before the window opens, so that SDL leaves them alone. The game then ends as when its window is
+  // closed: once no answer that pays is on its way.
+  for (const int ending : {SIGTERM, SIGINT, SIGHUP}) std::signal(ending, kolvash::askToEnd);
   try {
     if (const auto line = kolvash::readCommandLine(argc, argv)) kolvash::play(*line);
     return 0;

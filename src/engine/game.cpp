@@ -68,6 +68,7 @@ void Game::frame(float realSeconds) {
   mixer_->advance(realSeconds);
   lifecycle_->destroyPending();
   changeSceneIfDue();
+  endIfAsked();
   commitSaves();
 }
 
@@ -119,6 +120,12 @@ void Game::changeSceneIfDue() {
   artPrepared_ = false;
   art_->beginScene();
   lifecycle_->build([this] { scene_->build(*sceneRoot_); });
+}
+
+void Game::endIfAsked() {
+  if (!quitAsked_ || quitting_) return;
+  quitHeld_ = std::ranges::any_of(quitHolds_, [](const auto& held) { return held(); });
+  quitting_ = !quitHeld_;
 }
 
 void Game::commitSaves() {

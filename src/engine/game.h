@@ -50,8 +50,14 @@ public:
   void draw();
   /// Writes the current frame as a PNG; false when the file can't be written.
   bool captureScreen(const std::string& path);
-  void quit() { quitting_ = true; }
+  /// Asks the game to end. It ends after the first frame at whose end nothing holds it open.
+  void quit() { quitAsked_ = true; }
+  /// Asked to end, but held open at the end of the last frame.
+  bool quitHeld() const { return quitHeld_; }
+  /// The game has ended: its owner stops running frames.
   bool quitting() const { return quitting_; }
+  /// While `held` returns true, an asked quit waits. It is asked at the end of each frame.
+  void holdQuitWhile(std::function<bool()> held) { quitHolds_.push_back(std::move(held)); }
 
   float timeScale = 1;
   /// Scaled seconds, of this frame and since the game began.
@@ -119,6 +125,7 @@ private:
   void* findService(std::type_index type) const;
   const SceneDefinition& sceneNamed(std::string_view name) const;
   void changeSceneIfDue();
+  void endIfAsked();
   void commitSaves();
 
   Platform platform_;
@@ -144,6 +151,9 @@ private:
   float unscaledDeltaTime_ = 0;
   double unscaledTime_ = 0;
   double nextCommit_ = 0;
+  std::vector<std::function<bool()>> quitHolds_;
+  bool quitAsked_ = false;
+  bool quitHeld_ = false;
   bool quitting_ = false;
 };
 

@@ -7,6 +7,12 @@
 
 namespace kolvash {
 
+// Every request has a bound, so the game ends all the same, and what the answer grants is kept in the
+// frame in which it arrives.
+PayingRequests::PayingRequests(Game& game) {
+  game.holdQuitWhile([this] { return open > 0; });
+}
+
 ServerRequest::ServerRequest(Game& game, const char* path, const FormFields& fields, Pays pays)
     : request_(game.network().post(game.service<Settings>().server + path, fields)),
       resets_(game.service<GameResets>()),

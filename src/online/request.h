@@ -15,8 +15,9 @@ struct GameResets;
 /// Whether its answer can give the player something. While such a request is open, Back never quits.
 enum class Pays { No, Yes };
 
-/// The game's count of open requests that pay.
+/// The game's count of open requests that pay. While there is one, a game told to end waits for it.
 struct PayingRequests {
+  explicit PayingRequests(Game& game);
   int open = 0;
 };
 

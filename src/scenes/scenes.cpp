@@ -16,6 +16,7 @@ std::vector<SceneDefinition> allScenes() {
     all.push_back({id.buildIndex, std::string(id.name), [build](Object& root) {
                      buildDiagnostics(root);
                      build(root);
+                     buildLeavingNotice(root);
                    }});
   };
 

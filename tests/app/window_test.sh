@@ -6,7 +6,8 @@ build=$1
 scratch=$(mktemp -d)
 log=$scratch/log
 game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
+peer=
+trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $peer ]] || kill "$peer"; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
 # The device identifier is kept here, and never in the user's own configuration.
@@ -33,11 +34,14 @@ refuses() {
   [[ $said == kolvash:*"$reason"* && $said != *$'\n'* ]] || fail "expected one line on '$reason', got: $said"
 }
 
+# With a folder of its own for the saves, and further flags for the game.
 launch() {
   : >"$log"
-  "$build/kolvash" --data-dir "$scratch/data" --verbose 2>>"$log" &
+  "$build/kolvash" --data-dir "${1:-$scratch/data}" --verbose "${@:2}" 2>>"$log" &
   game=$!
   await 'Main takes taps'
+  window=$(xdotool search --sync --name Kolvash)
+  xdotool windowsize --sync "$window" 960 720
 }
 
 ends_cleanly() {
@@ -48,26 +52,32 @@ ends_cleanly() {
   ((status == 0)) || fail "the game ended with status $status after $1"
 }
 
-# Clicks a button of the main scene, once the pointer finds it there. The driver, given the commands
-# that lead to the button, tells where it lies on the stage.
-click() {
-  local button=$1 x y
-  shift
-  read -r x y < <(printf '%s\n' start 'wait 2' "$@" look | "$build/kolvash-drive" |
-    sed -nE "s|.*$button\",\"x\":(-?[0-9]+)[.0-9]*,\"y\":(-?[0-9]+).*|\1 \2|p") ||
-    fail "the driver finds no $button"
+# Clicks a point of the stage once the pointer finds the button there.
+click_at() {
   # In a 4:3 window the stage is 0.75 of its size and has margins above and below.
-  xdotool mousemove --window "$window" $((480 + x * 3 / 4)) $((360 - y * 3 / 4))
-  await "pointer on .*$button\$"
+  xdotool mousemove --window "$window" $((480 + $2 * 3 / 4)) $((360 - $3 * 3 / 4))
+  await "pointer on .*$1\$"
   xdotool click 1
 }
 
+# Clicks a button of the main scene. The driver, given the commands that lead to the button, tells where it
+# lies on the stage; those in `before` run ahead of the start. A panel that has popped up lies where the
+# window shows it only once the driver has drawn a frame.
+before=()
+click() {
+  local button=$1 x y
+  shift
+  read -r x y < <(printf '%s\n' "${before[@]}" start 'wait 2' "$@" "shot $scratch/seen.png" look |
+    "$build/kolvash-drive" |
+    sed -nE "s|.*$button\",\"x\":(-?[0-9]+)[.0-9]*,\"y\":(-?[0-9]+).*|\1 \2|p") ||
+    fail "the driver finds no $button"
+  click_at "$button" "$x" "$y"
+}
+
 launch
-window=$(xdotool search --sync --name Kolvash)
 id_file=$XDG_CONFIG_HOME/kolvash/device-id
 [[ $(stat -c %a "$id_file") == 600 ]] || fail "other users can read the device identifier"
 grep -q "Uniq: $(cat "$id_file")02" "$log" || fail "the verbose log does not name the device"
-xdotool windowsize --sync "$window" 960 720
 
 refuses 'already running' "$build/kolvash" --data-dir "$scratch/data"
 refuses --no-such-flag "$build/kolvash" --no-such-flag
@@ -85,3 +95,32 @@ ends_cleanly 'a click on its exit button'
 launch
 kill -TERM "$game"
 ends_cleanly 'a request to close'
+
+# Told to end while a gift code's answer is on its way, the game waits for it, and the next start pays the
+# gift once. Each answer of this server takes four seconds.
+mkdir "$scratch/peer"
+printf '%s' '{"latest": {"code": 1, "name": "1.0", "forced": false},
+  "giftCodes": {"1404": [{"category": -4, "amount": 50, "reason": "خوش آمدی"}]}}' >"$scratch/peer/offers.json"
+"$build/kolvash-slow-peer" "$scratch/peer" "$scratch/peer/offers.json" 4 >"$scratch/peer/url" &
+peer=$!
+for _ in $(seq 100); do [[ -s $scratch/peer/url ]] && break; sleep 0.1; done
+gifts=$scratch/gifts
+served=(--server "$(cat "$scratch/peer/url")" --ca "$scratch/peer/certificate.pem")
+launch "$gifts" "${served[@]}"
+click btnSettings
+click btnGiftCode 'tap btnSettings' 'wait 1'
+for key in 1 4 0 4; do click "key$key" 'tap btnSettings' 'wait 1' 'tap btnGiftCode' 'wait 1'; done
+click btnDial 'tap btnSettings' 'wait 1' 'tap btnGiftCode' 'wait 1'
+sleep 1.5
+kill -TERM "$game"
+told=$SECONDS
+ends_cleanly 'a request to close while a gift was on its way'
+((SECONDS - told >= 2)) || fail "the game did not wait for the gift's answer"
+launch "$gifts" "${served[@]}"
+before=('set grantedGifts "[[-4,50,\"x\"]]"')
+click btnCollect
+sleep 1
+kill -TERM "$game"
+ends_cleanly 'a request to close after the gift was collected'
+paid=$(printf '%s\n' 'get gem' 'get grantedGifts' | "$build/kolvash-drive" --data-dir "$gifts")
+[[ $paid == *'"value":130}'*'"value":null}' ]] || fail "the gift was not paid exactly once: $paid"

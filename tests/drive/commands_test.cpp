@@ -50,6 +50,8 @@ TEST_F(Commands, PlayTheGameAndLeaveItsProgressInTheSaveFile) {
   EXPECT_THAT(answers, testing::ContainsRegex(R"("events":\["sold","sold"\].*"events":\[\])"));
   EXPECT_THAT(contentsOf(folder.file("till.png")), testing::StartsWith("\x89PNG"));
   EXPECT_EQ(run("get coin\nget gem"), "{\"ok\":true,\"value\":25}\n{\"ok\":true,\"value\":null}\n");
+  EXPECT_THAT(run("start\nquit\ntap till/btnSell\nstart\ntap till/btnSell\nget coin"),
+              testing::ContainsRegex(R"("seconds":0\.01.*"error":"start the game first".*"value":35)"));
 }
 
 TEST_F(Commands, AMistakeIsAnsweredButAFaultEndsTheRun) {

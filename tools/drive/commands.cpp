@@ -97,6 +97,14 @@ void drag(Driver& driver, Arguments& arguments, Json&) {
 void type(Driver& driver, Arguments& arguments, Json&) { driver.type(arguments.rest("a text")); }
 void back(Driver& driver, Arguments&, Json&) { driver.back(); }
 
+/// Like closing the window: runs frames until the game ends, and tells how long that took.
+void quit(Driver& driver, Arguments&, Json& answer) {
+  const double before = driver.game().unscaledTime();
+  driver.quit();
+  driver.waitUntil([&] { return driver.game().quitting(); }, 300);
+  answer["seconds"] = driver.game().unscaledTime() - before;
+}
+
 void look(Driver& driver, Arguments&, Json& answer) {
   const auto rounded = [](double value) { return std::round(value * 100) / 100; };
   answer["scene"] = driver.scene();
@@ -144,6 +152,7 @@ void runLine(Driver& driver, const std::string& line, Json& answer) {
       {"drag", {drag}},
       {"type", {type}},
       {"back", {back}},
+      {"quit", {quit}},
       {"look", {look}},
       {"shot", {shot}},
       {"play", {play}},
@@ -152,7 +161,9 @@ void runLine(Driver& driver, const std::string& line, Json& answer) {
   const auto name = arguments.next<std::string>("a command");
   const auto command = commands.find(name);
   if (command == commands.end()) throw DriverError("there is no command " + name);
-  if (command->second.needsStart && driver.scene().empty()) throw DriverError("start the game first");
+  if (command->second.needsStart && (driver.scene().empty() || driver.game().quitting())) {
+    throw DriverError("start the game first");
+  }
   command->second.run(driver, arguments, answer);
 }
 

@@ -90,6 +90,8 @@ public:
   /// Into the field that has the focus; "\b" is Backspace and "\n" is Enter.
   void type(std::string_view text);
   void back();
+  /// As closing the window or a signal to end does. The game ends once nothing holds it open.
+  void quit();
 
   std::vector<TapTarget> targets() { return game_->input().targets(); }
   /// The labels on the stage, back to front, whether or not something is drawn over them.

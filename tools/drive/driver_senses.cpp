@@ -94,6 +94,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::back() { send({Kind::Back}); }
+void Driver::quit() { send({Kind::Quit}); }
 
 std::vector<VisibleText> Driver::texts() {
   std::vector<VisibleText> found;

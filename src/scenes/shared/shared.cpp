@@ -51,6 +51,18 @@ void addMessagePanels(UIController& ui, Object& root) {
   ui.txtPanelMessage->foreign = true;
 }
 
+/// Shows the notice while the game, told to end, waits for an answer that pays.
+class LeavingNotice : public Component {
+public:
+  explicit LeavingNotice(Object& notice) : notice_(notice) {}
+
+protected:
+  void update() override { notice_.setShown(game().quitHeld()); }
+
+private:
+  Object& notice_;
+};
+
 Clip rise(float delay) {
   return Clip()
       .y("amount", {{0, -96}, {delay + 1.6f, -52, Ease::Out}})
@@ -138,6 +150,17 @@ Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at) {
   ui.moveGem =
       addFlyIn(ui, balances.addChild("gemFlight", iconOf(gems) - MoveCoinAndGem::gemTarget), Currency::Gem);
   return balances;
+}
+
+void buildLeavingNotice(Object& root) {
+  Object& holder = root.addChild("leaving");
+  Object& notice = holder.addChild("notice").hide();
+  holder.add<LeavingNotice>(notice);
+  notice.layer = layers::Loading;
+  kit::addDimmer(notice);
+  kit::addCard(notice, "card", {0, -4}, {520, 210});
+  kit::spin(addImage(notice, "spinner", "ui/spinner", {0, 30}).object(), 2.2f);
+  addLabel(notice, "text", root.game().text("shared.leaving"), {0, -50}, kit::bodyText(30, {470, 60}));
 }
 
 }  // namespace kolvash

@@ -15,6 +15,10 @@ GoToScene& buildLoadingScreen(Object& root);
 /// PanelController.
 UIController& buildUiController(Object& root);
 
+/// The notice "leaving/notice", over everything but the console while the game, told to end, waits for
+/// an answer that pays.
+void buildLeavingNotice(Object& root);
+
 /// The coin and gem counters, side by side around `at` (360 by 56 units), and their fly-ins. They lie on
 /// the interface layer unless the returned object is given another.
 Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at);
