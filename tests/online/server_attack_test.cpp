@@ -1,6 +1,7 @@
 // The stand-in against hostile programs on the same machine. These take real time, so each runs on its own.
 #include <fmt/core.h>
 
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -13,6 +14,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+/// A figure of this process's /proc status, in kilobytes.
+long statusKb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+  }
+  return -1;
+}
 
 class StandInUnderAttack : public testing::Test {
 protected:
@@ -134,6 +144,44 @@ TEST_F(StandInUnderAttack, LaterConnectionsOfTheSameAddressCutOffNoGameThatHasBe
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
     EXPECT_TRUE(reply.ends_with("\r\n\r\n4")) << reply;
   }
+}
+
+// The stand-in runs in this process, so what it takes shows in the process's resident size. Each header line
+// is short, so that what the server keeps of it costs the most beside its bytes.
+TEST_F(StandInUnderAttack, HeaderFloodsFromManyAddressesTakeLittleMemory) {
+  constexpr long boundKb = 160 * 1024;
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = statusKb("VmRSS");
+  std::string lines;
+  while (lines.size() < 16 * 1024) lines += "X-A: " + std::to_string(lines.size() % 10) + "\r\n";
+  const auto started = Clock::now();
+  std::atomic<bool> over = false;
+  std::atomic<int> connections = 0;
+  std::vector<std::thread> floods;
+  for (int flood = 0; flood < 24; ++flood) {
+    floods.emplace_back([&, flood] {
+      // A new connection when the server ends one, for 6 s.
+      for (int again = 0; again < 1000 && !over && Clock::now() - started < 6s; ++again) {
+        auto client = connect(fmt::format("127.0.3.{}", flood % 8 + 1));
+        if (!client->handshake()) continue;
+        ++connections;
+        if (!client->send(std::string("POST ") + paths::checkAccount + " HTTP/1.1\r\n")) continue;
+        while (!over && Clock::now() - started < 6s && client->send(lines)) continue;
+      }
+    });
+  }
+  long peak = 0;
+  while (Clock::now() - started < 6s && peak - before < boundKb) {
+    std::this_thread::sleep_for(20ms);
+    peak = statusKb("VmHWM");
+  }
+  over = true;
+  for (auto& flood : floods) flood.join();
+  peak = statusKb("VmHWM");
+  EXPECT_LT(peak - before, boundKb) << "from " << before / 1024 << " MB to " << peak / 1024 << " MB";
+  EXPECT_GE(connections, 24);
+  const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
+  EXPECT_EQ(reply.text, "0");
 }
 
 TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {

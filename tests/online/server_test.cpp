@@ -254,5 +254,25 @@ TEST_F(StandInServer, TakesLongFormsIntactAndRefusesHugeOrUnknownRequests) {
   EXPECT_THAT(post("/key.pem", "").error, testing::HasSubstr("404"));
 }
 
+TEST_F(StandInServer, TurnsAwayAHeadOfTooManyLinesOrBytes) {
+  const DriverOptions address = server.device("A");
+  const auto status = [&](std::size_t lines, std::size_t lineBytes) {
+    LoopbackClient client(address.server, address.caFile);
+    if (!client.handshake()) return std::string("no handshake");
+    std::string head = std::string("POST ") + paths::checkAccount + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (std::size_t line = 2; line < lines - 2; ++line) {
+      head += fmt::format("X-{}: {}\r\n", line, std::string(lineBytes, 'v'));
+    }
+    head += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 24\r\n\r\n";
+    client.send(head + "deviceUniqueIdentifier=A");
+    return client.replyWithin(std::chrono::seconds(5)).substr(0, 12);
+  };
+  using server::Listener;
+  EXPECT_EQ(status(Listener::headLines, 10), "HTTP/1.1 200");
+  EXPECT_EQ(status(Listener::headLines + 1, 10), "HTTP/1.1 431");
+  EXPECT_EQ(status(9, Listener::headBytes / 8), "HTTP/1.1 200");
+  EXPECT_EQ(status(12, Listener::headBytes / 8), "HTTP/1.1 431");
+}
+
 }  // namespace
 }  // namespace kolvash

@@ -1,6 +1,7 @@
 #include "server/connections.h"
 
 #include <arpa/inet.h>
+#include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 
@@ -23,12 +24,79 @@ std::string peerOf(int socket) {
   return text;
 }
 
+/// What a connection may still read: without a limit through its handshake, then as much as its head may
+/// take, and again without a limit once the head has been read. The bytes it counts are those on the wire,
+/// which are a little more than the text they carry.
+struct ReadingLimit {
+  bool counting = false;
+  bool headDone = false;
+  std::size_t left = 0;
+  std::string address;
+};
+
+// A filter over the socket, below the encryption: it passes everything through and stops reading once the
+// limit is spent, which the encryption takes for the end of the connection.
+const int limitedReadingType = BIO_get_new_index() | BIO_TYPE_FILTER;
+
+BIO_METHOD* limitedReading() {
+  static BIO_METHOD* const method = [] {
+    BIO_METHOD* made = BIO_meth_new(limitedReadingType, "kolvash-reading-limit");
+    BIO_meth_set_create(made, [](BIO* bio) {
+      BIO_set_data(bio, new ReadingLimit);
+      BIO_set_init(bio, 1);
+      return 1;
+    });
+    BIO_meth_set_destroy(made, [](BIO* bio) {
+      delete static_cast<ReadingLimit*>(BIO_get_data(bio));
+      BIO_set_data(bio, nullptr);
+      return 1;
+    });
+    BIO_meth_set_read_ex(made, [](BIO* bio, char* into, std::size_t size, std::size_t* read) {
+      auto& limit = *static_cast<ReadingLimit*>(BIO_get_data(bio));
+      BIO_clear_retry_flags(bio);
+      *read = 0;
+      if (limit.counting && limit.left == 0) {
+        if (!limit.headDone)
+          logRefusal("stopped reading a request from {}: its head is too long", limit.address);
+        limit.headDone = true;
+        return 0;
+      }
+      const int ok =
+          BIO_read_ex(BIO_next(bio), into, limit.counting ? std::min(size, limit.left) : size, read);
+      BIO_copy_next_retry(bio);
+      if (limit.counting) limit.left -= *read;
+      return ok;
+    });
+    BIO_meth_set_write_ex(made, [](BIO* bio, const char* from, std::size_t size, std::size_t* written) {
+      BIO_clear_retry_flags(bio);
+      const int ok = BIO_write_ex(BIO_next(bio), from, size, written);
+      BIO_copy_next_retry(bio);
+      return ok;
+    });
+    BIO_meth_set_ctrl(made, [](BIO* bio, int command, long number, void* pointer) -> long {
+      return BIO_next(bio) ? BIO_ctrl(BIO_next(bio), command, number, pointer) : 0;
+    });
+    return made;
+  }();
+  return method;
+}
+
+ReadingLimit* readingLimitOf(const SSL* tls) {
+  BIO* reading = SSL_get_rbio(tls);
+  if (!reading || BIO_method_type(reading) != limitedReadingType) return nullptr;
+  return static_cast<ReadingLimit*>(BIO_get_data(reading));
+}
+
 }  // namespace
 
 thread_local bool Connections::refusing = false;
 
-Connections::Connections(std::chrono::milliseconds limit, long perAddress)
-    : limit_(limit), perAddress_(perAddress), watchman_([this] { cutOffLateOnes(); }) {}
+Connections::Connections(std::chrono::milliseconds limit, long perAddress, std::size_t headBytes)
+    : limit_(limit),
+      perAddress_(perAddress),
+      // A record of the encryption carries at most 16 KB, and 256 bytes of its own around them.
+      headReading_(headBytes + 16 * 1024 + 256),
+      watchman_([this] { cutOffLateOnes(); }) {}
 
 Connections::~Connections() {
   {
@@ -55,11 +123,50 @@ void Connections::watch(SSL_CTX* tls) {
 void Connections::onHandshake(const SSL* tls, int where, int) {
   auto* connections = static_cast<Connections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
   if (!connections) return;
-  if (where & SSL_CB_HANDSHAKE_START) connections->opened(tls);
+  if (where & SSL_CB_HANDSHAKE_START) {
+    countReading(tls);
+    connections->opened(tls);
+  }
   if ((where & SSL_CB_ACCEPT_LOOP) == SSL_CB_ACCEPT_LOOP && SSL_get_state(tls) == TLS_ST_SR_CLNT_HELLO) {
     connections->reached(tls, Stage::handshaking);
   }
-  if (where & SSL_CB_HANDSHAKE_DONE) connections->reached(tls, Stage::reading);
+  if (where & SSL_CB_HANDSHAKE_DONE) {
+    connections->limitHead(tls);
+    connections->reached(tls, Stage::reading);
+  }
+}
+
+// Called again for each later exchange of the encryption's own, such as a new key.
+void Connections::countReading(const SSL* tls) {
+  if (readingLimitOf(tls)) return;
+  auto* own = const_cast<SSL*>(tls);
+  BIO* socket = SSL_get_rbio(own);
+  BIO* limited = BIO_new(limitedReading());
+  if (!socket || !limited) {
+    BIO_free(limited);
+    return;
+  }
+  // The socket stays the connection's way out, and goes on under the filter.
+  BIO_up_ref(socket);
+  BIO_push(limited, socket);
+  SSL_set0_rbio(own, limited);
+}
+
+void Connections::limitHead(const SSL* tls) {
+  ReadingLimit* limit = readingLimitOf(tls);
+  if (!limit || limit->counting || limit->headDone) return;
+  limit->counting = true;
+  limit->left = headReading_;
+  const std::lock_guard lock(mutex_);
+  if (const auto connection = open_.find(tls); connection != open_.end())
+    limit->address = connection->second.address;
+}
+
+void Connections::headRead(const SSL* tls) {
+  if (ReadingLimit* limit = readingLimitOf(tls); limit && limit->counting) {
+    limit->counting = false;
+    limit->headDone = true;
+  }
 }
 
 void Connections::onFree(void* tls, void* owner, CRYPTO_EX_DATA*, int, long, void*) {

@@ -19,11 +19,14 @@ class Connections {
 public:
   using Clock = std::chrono::steady_clock;
 
-  Connections(std::chrono::milliseconds limit, long perAddress);
+  /// A connection reads at most `headBytes` of its request's head, and one record of what follows it.
+  Connections(std::chrono::milliseconds limit, long perAddress, std::size_t headBytes);
   ~Connections();
 
   /// Watches the handshakes and the ends of every connection of `tls`.
   void watch(ssl_ctx_st* tls);
+  /// The head of the connection's request has been read, so its body may follow.
+  static void headRead(const ssl_st* tls);
   /// The connection's request has been read whole and is being answered.
   void answering(const ssl_st* tls);
   /// Its answer is ready and goes out to the client.
@@ -51,6 +54,10 @@ private:
   };
 
   static void onHandshake(const ssl_st* tls, int where, int);
+  /// Puts a count of the bytes it reads under the connection, to which its head is held once the handshake
+  /// is done.
+  static void countReading(const ssl_st* tls);
+  void limitHead(const ssl_st* tls);
   static int ownIndex();
   static void onFree(void* tls, void* owner, crypto_ex_data_st*, int, long, void*);
 
@@ -65,6 +72,7 @@ private:
 
   const std::chrono::milliseconds limit_;
   const long perAddress_;
+  const std::size_t headReading_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<const void*, Open> open_;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "server/refusal.h"
 #include "server/workers.h"
 
 namespace kolvash::server {
@@ -36,6 +37,16 @@ void respond(const Listener::Handler& handler, const Request& request, httplib::
   }
 }
 
+// Each connection stops reading once its head has taken a little more than its bytes, so this sees only heads
+// of a bounded size.
+bool headTooLarge(const httplib::Request& request) {
+  // The library adds the addresses and ports of both ends to what was sent.
+  constexpr std::size_t added = 4;
+  std::size_t bytes = request.method.size() + request.target.size() + request.version.size() + 4;
+  for (const auto& [name, value] : request.headers) bytes += name.size() + value.size() + 4;
+  return request.headers.size() + 1 > Listener::headLines + added || bytes > Listener::headBytes;
+}
+
 }  // namespace
 
 Listener::Listener(const CertificateFiles& files, int port, Handler handler)
@@ -55,6 +66,12 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
   });
   // Only a form is ever read below, so any other body is turned away before it is taken in.
   server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    Connections::headRead(request.ssl);
+    if (headTooLarge(request)) {
+      logRefusal("turned away a request from {}: its head is too large", request.remote_addr);
+      response.status = 431;
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (request.method == "GET" || (request.method == "POST" && !request.is_multipart_form_data())) {
       return httplib::Server::HandlerResponse::Unhandled;
     }

@@ -20,6 +20,9 @@ public:
   /// Called from several threads. An exception becomes the status 500.
   using Handler = std::function<Reply(const Request&)>;
   static constexpr std::size_t maxRequestBytes = 256 * 1024;
+  /// A request's head, its first line and its headers.
+  static constexpr std::size_t headLines = 100;
+  static constexpr std::size_t headBytes = 32 * 1024;
   static constexpr long connectionsPerAddress = 16;
   /// From the first byte of the handshake to the last of the answer.
   static constexpr std::chrono::seconds connectionTime{5};
@@ -34,7 +37,7 @@ public:
 private:
   Handler handler_;
   /// Outlives the server, whose threads report to it.
-  Connections connections_{connectionTime, connectionsPerAddress};
+  Connections connections_{connectionTime, connectionsPerAddress, headBytes};
   std::unique_ptr<httplib::SSLServer> server_;
   int port_;
   std::thread thread_;
