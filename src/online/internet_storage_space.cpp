@@ -27,11 +27,6 @@ std::string networkFailure(const char* betweenSentences) {
   return std::string("ارتباط با سرور با خطا مواجه شده است.") + betweenSentences + "اينترنت خود را چک نماييد";
 }
 
-chrono::year yearOf(Moment moment) {
-  return chrono::year_month_day(chrono::floor<chrono::days>(moment)).year();
-}
-chrono::seconds intoItsYear(Moment moment) { return moment - chrono::local_days(yearOf(moment) / 1 / 1); }
-
 /// The same text always gives the same fingerprint, in every run of the game.
 std::string fingerprintOf(std::string_view text) {
   std::uint64_t hash = 14695981039346656037u;
@@ -138,13 +133,13 @@ std::optional<Snapshot> InternetStorageSpace::readRecord(std::string_view text) 
 
 void InternetStorageSpace::saveByTiming() {
   const Moment now = game().now();
-  const auto due = parseDayOfYear(plain().getString(keys::plain::saveTime));
-  const bool ahead = due && yearOf(*due) >= yearOf(now) && intoItsYear(*due) > intoItsYear(now);
-  if (ahead) {
-    startRoutine(countDown((intoItsYear(*due) - intoItsYear(now)).count(), now));
-  } else {
-    saveAndSchedule(now);
-  }
+  const auto stored = parseDayOfYear(plain().getString(keys::plain::saveTime));
+  if (!stored || *stored <= now) return saveAndSchedule(now);
+  // The moment is compared whole, year and all. One further ahead than an interval was stored by a clock
+  // that has since been set back, and the save is due an interval from now.
+  const Moment due = boundedDue(*stored, now, saveInterval);
+  if (due != *stored) plain().setString(keys::plain::saveTime, dayOfYearText(due, ", "));
+  startRoutine(countDown((due - now).count(), now));
 }
 
 Routine InternetStorageSpace::countDown(long remaining, Moment wake) {

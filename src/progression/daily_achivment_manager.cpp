@@ -35,9 +35,10 @@ void DailyAchivmentManager::start() {
   }));
 }
 
-// A new player has no moment stored, so the first visit already moves the day on.
+// A new player has no moment stored, so the first visit already moves the day on. A next day further
+// away than one day was stored by a clock that has since been set back, and comes a day from now.
 void DailyAchivmentManager::changeDayIfDue(Moment now) {
-  if (now < readMoment(store(), keys::dailyAchvTime)) return;
+  if (now < readDue(store(), keys::dailyAchvTime, now, std::chrono::days(1))) return;
   DeletePrefsYesterDay(day());
   writeMoment(store(), keys::dailyAchvTime, now + std::chrono::days(1));
   store().setInt(keys::dailyAchvDay, nextDay());

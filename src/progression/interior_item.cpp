@@ -39,11 +39,14 @@ void InteriorItem::showCard() {
 }
 
 void InteriorItem::resumeBuild() {
+  const Moment now = game().now();
   const auto finish = parseDayOfYear(store().getString(keys::buildFinish(info.name)));
-  const auto remaining = finish ? (*finish - game().now()).count() : 0;
-  if (remaining <= 0) return completeBuild();
-  // A clock that was set back doesn't make the build longer, or its skip dearer, than a new one.
-  lastIETimer = startRoutine(IETimer(std::min<long long>(remaining, step().timeOfUpgrade)));
+  if (!finish || *finish <= now) return completeBuild();
+  // A clock that was set back doesn't make the build longer, or its skip dearer, than a new one. The
+  // finish is moved, so that the build goes on from there at the next visit.
+  const Moment due = boundedDue(*finish, now, std::chrono::seconds(step().timeOfUpgrade));
+  if (due != *finish) store().setString(keys::buildFinish(info.name), dayOfYearText(due));
+  lastIETimer = startRoutine(IETimer(static_cast<int>((due - now).count())));
 }
 
 void InteriorItem::OpenPanel() {

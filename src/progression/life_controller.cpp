@@ -21,6 +21,12 @@ namespace {
 
 constexpr std::chrono::seconds refillInterval{LifeController::secondsPerLife};
 
+/// The stored end, bounded and written back.
+Moment unlimitedUntil(Store& store, Moment now) {
+  return readDue(store, keys::timeLimit, now, LifeController::unlimitedPeriod,
+                 2 * LifeController::unlimitedPeriod);
+}
+
 std::string minutesAndSeconds(long long time) {
   return fmt::format("{:02}:{:02}", time % 3600 / 60, time % 60);
 }
@@ -31,6 +37,10 @@ void LifeController::start() {
   SetHearts();
   CheckTimeLife(false);
   checkTimeLifeLimit();
+}
+
+Moment LifeController::unlimitedEnd(Moment stored, Moment now) {
+  return boundedDue(stored, now, unlimitedPeriod, 2 * unlimitedPeriod);
 }
 
 int LifeController::maximum() const { return chosenAssistant(game()).life; }
@@ -50,7 +60,7 @@ bool LifeController::canEnterLevel() const {
 
 void LifeController::spendLife() {
   askTime([this](Moment now) {
-    if (readMoment(store(), keys::timeLimit) >= now || lives() == 0) return;
+    if (unlimitedUntil(store(), now) >= now || lives() == 0) return;
     // Below the maximum the clock runs already, and lives bought above it don't come back.
     if (lives() == maximum()) writeMoment(store(), keys::timeLife, now + refillInterval);
     store().setInt(keys::life, lives() - 1);
@@ -90,7 +100,7 @@ void LifeController::CheckTimeLife(bool decTime) {
 void LifeController::refillAt(Moment now, bool decTime) {
   if (lives() >= maximum()) return;
   // A clock that was set back doesn't make the wait longer than a whole interval.
-  const Moment due = std::min(readMoment(store(), keys::timeLife), now + refillInterval);
+  const Moment due = boundedDue(readMoment(store(), keys::timeLife), now, refillInterval);
   if (due > now) {
     writeMoment(store(), keys::timeLife, due);
     stopCountdown();
@@ -161,7 +171,7 @@ Routine LifeController::IELifeAnim(int index) {
 void LifeController::checkTimeLifeLimit() {
   askTime([this](Moment now) {
     lastTimeLimit_.stop();
-    lastTimeLimit_ = startRoutine(ieTimer((readMoment(store(), keys::timeLimit) - now).count()));
+    lastTimeLimit_ = startRoutine(ieTimer((unlimitedUntil(store(), now) - now).count()));
   });
 }
 

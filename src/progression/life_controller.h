@@ -21,6 +21,12 @@ public:
   static constexpr int secondsPerLife = 1200;
   static constexpr int refillPrice = 20;
   static constexpr std::chrono::minutes videoGift{5};
+  /// A prize of the wheel. The free spin and the video spin after it can each win one, so a period that
+  /// runs lies at most twice as far ahead.
+  static constexpr std::chrono::minutes unlimitedPeriod{30};
+
+  /// The end of an unlimited period, as stored, bounded by what the wheel could have granted.
+  static Moment unlimitedEnd(Moment stored, Moment now);
 
   struct HeartSlot {
     Ref<Image> heart;

@@ -53,8 +53,9 @@ void WheelFortuneScript::checkTimeWheel() {
   }
   startRoutine(uiController->getDataTime->IEGetDateTime([this](Moment now) {
     lastRoutineTimer_.stop();
+    // A rest that lies further ahead than its length was begun by a clock that has since been set back.
     lastRoutineTimer_ =
-        startRoutine(ieTimerWheelChance((readMoment(store(), keys::timeFreeWheel) - now).count()));
+        startRoutine(ieTimerWheelChance((readDue(store(), keys::timeFreeWheel, now, rest) - now).count()));
   }));
 }
 
@@ -152,7 +153,8 @@ void WheelFortuneScript::grant(WheelPrize prize) {
 
 void WheelFortuneScript::extendUnlimitedLives() {
   const auto extend = [this, end = readMoment(store(), keys::timeLimit)](Moment now) {
-    writeMoment(store(), keys::timeLimit, std::max(end, now) + std::chrono::minutes(30));
+    const Moment from = std::max(LifeController::unlimitedEnd(end, now), now);
+    writeMoment(store(), keys::timeLimit, from + LifeController::unlimitedPeriod);
   };
   // Stored at once, so that leaving the scene before the server answers doesn't lose the prize.
   extend(game().now());

@@ -86,4 +86,16 @@ void writeMoment(Store& store, std::string_view key, Moment moment) {
   store.setString(key, calendarText(moment));
 }
 
+Moment boundedDue(Moment due, Moment now, std::chrono::seconds interval, std::chrono::seconds furthest) {
+  return due - now > furthest ? now + interval : due;
+}
+
+Moment readDue(Store& store, std::string_view key, Moment now, std::chrono::seconds interval,
+               std::chrono::seconds furthest) {
+  const Moment stored = readMoment(store, key);
+  const Moment due = boundedDue(stored, now, interval, furthest);
+  if (due != stored) writeMoment(store, key, due);
+  return due;
+}
+
 }  // namespace kolvash

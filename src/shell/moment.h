@@ -30,4 +30,19 @@ std::string clockText(long long totalSeconds);
 Moment readMoment(const Store& store, std::string_view key);
 void writeMoment(Store& store, std::string_view key, Moment moment);
 
+/// When a moment at which something is next due was stored, it lay at most `furthest` ahead of the clock,
+/// most often one interval. One that lies further ahead was stored by a clock that has since been set
+/// back: it counts from now, as if stored now, so that no wait is ever longer than it could have been.
+Moment boundedDue(Moment due, Moment now, std::chrono::seconds interval, std::chrono::seconds furthest);
+inline Moment boundedDue(Moment due, Moment now, std::chrono::seconds interval) {
+  return boundedDue(due, now, interval, interval);
+}
+/// A key in calendar form, bounded so. A bounded moment is written back, so that its wait goes on from
+/// there and doesn't begin again at every look.
+Moment readDue(Store& store, std::string_view key, Moment now, std::chrono::seconds interval,
+               std::chrono::seconds furthest);
+inline Moment readDue(Store& store, std::string_view key, Moment now, std::chrono::seconds interval) {
+  return readDue(store, key, now, interval, interval);
+}
+
 }  // namespace kolvash

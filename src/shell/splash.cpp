@@ -77,7 +77,12 @@ void Splash::start() {
 
 void Splash::checkDay(Moment now) {
   using std::chrono::days;
-  const auto away = now - readMoment(store(), keys::lastLog);
+  // The next day is due a day after the last counted one. A last day that lies ahead was counted by a clock
+  // that has since been set back, and the next day comes a day from now.
+  const Moment counted = readMoment(store(), keys::lastLog);
+  const Moment last = boundedDue(counted + days(1), now, days(1)) - days(1);
+  if (last != counted) writeMoment(store(), keys::lastLog, last);
+  const auto away = now - last;
   const bool newDay = away > days(1);
   store().setInt(keys::changeWheater, newDay);
   if (!newDay) return;

@@ -233,14 +233,23 @@ TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
     const char* saveTime;
     double savesAfter;
     bool watchesAd = false;
+    /// Seconds after which the player leaves the scene and comes back, and the next moment stored then.
+    double leavesAfter = 0;
+    const char* next = "2025, 69,12,3,0";
   };
-  // The clock stands at noon of day 69.
-  for (const auto [saveTime, savesAfter, watchesAd] : {Case{"", 0},
-                                                       {"2024, 300,12,0,0", 0},
-                                                       {"2025, 69,12,0,0", 0},
-                                                       {"nonsense", 0},
-                                                       {"2025, 69,12,0,10", 11},
-                                                       {"2025, 69,12,0,10", 11, true}}) {
+  // The clock stands at noon of day 69. A moment further ahead than one interval was stored by a clock that
+  // has since been set back, and counts from the wake.
+  for (const auto [saveTime, savesAfter, watchesAd, leavesAfter, next] :
+       {Case{"", 0},
+        {"2024, 300,12,0,0", 0},
+        {"2025, 69,12,0,0", 0},
+        {"nonsense", 0},
+        {"2025, 69,12,0,10", 11},
+        {"2025, 69,12,0,10", 11, true},
+        {"2025, 69,13,0,0", 181},
+        {"2025, 69,13,0,0", 181, false, 60, "2025, 69,12,4,0"},
+        {"2025, 300,12,0,0", 181},
+        {"2030, 20,12,0,0", 181}}) {
     SCOPED_TRACE(saveTime);
     HeldRequests network;
     Player player(network.device());
@@ -249,9 +258,13 @@ TEST(CloudSave, EachWakeSavesOnceWhenItsTimeHasCome) {
     player.load("Main");
     // The wait follows the clock, which an ad doesn't hold up.
     if (watchesAd) player.tapWhenReady("btnFullAd");
-    player.waitUntil([&] { return !network.to(paths::setData).empty(); });
+    if (leavesAfter > 0) {
+      player.wait(leavesAfter);
+      player.load("Main");
+    }
+    player.waitUntil([&] { return !network.to(paths::setData).empty(); }, 300);
     EXPECT_NEAR(player.game().unscaledTime(), savesAfter, 0.1);
-    EXPECT_EQ(player.game().plainStore().getString(keys::plain::saveTime), "2025, 69,12,3,0");
+    EXPECT_EQ(player.game().plainStore().getString(keys::plain::saveTime), next);
     player.wait(200);
     EXPECT_EQ(network.to(paths::setData).size(), 1u);
   }

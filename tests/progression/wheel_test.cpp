@@ -63,7 +63,7 @@ TEST(Wheel, StopsOnThePrizeThatItGrants) {
   seedPlayer(d, 10, 2);
   const Moment start = d.now();
   // An unlimited period that is running is made longer.
-  writeMoment(d.store(), keys::timeLimit, start + 500h);
+  writeMoment(d.store(), keys::timeLimit, start + 20min);
   openFromMain(d, "btnWheel");
   const auto holdings = [&] {
     Changes all{{"unlimitedMinutes", (readMoment(d.store(), keys::timeLimit) - start) / 1min}};

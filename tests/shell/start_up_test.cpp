@@ -51,7 +51,8 @@ TEST(StartUp, CountsDaysInARow) {
     d.start();
     EXPECT_EQ(d.store().getInt(keys::changeWheater), c.newDay);
     EXPECT_EQ(d.store().getInt(keys::mainAchv(26)), c.streak);
-    EXPECT_EQ(readMoment(d.store(), keys::lastLog), c.newDay ? now : last);
+    // A last day ahead of the clock was counted by a clock that has since been set back: it counts as now.
+    EXPECT_EQ(readMoment(d.store(), keys::lastLog), c.newDay || c.away < 0s ? now : last);
   }
 }
 

@@ -1,0 +1,151 @@
+// What a clock that was set forward and then back again does to the moments that the game has stored.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "progression/wheel_fortune_script.h"
+#include "support/prelevel.h"
+#include "support/rewards.h"
+
+namespace kolvash {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// "1:02:03" or "02:03" as seconds.
+long long secondsShown(const std::string& clock) {
+  long long total = 0;
+  std::size_t from = 0;
+  for (std::size_t colon; (colon = clock.find(':', from)) != std::string::npos; from = colon + 1) {
+    total = (total + std::stoll(clock.substr(from, colon - from))) * 60;
+  }
+  return total + std::stoll(clock.substr(from));
+}
+
+class ClockSetBack : public PreLevelTest {
+protected:
+  ClockSetBack() {
+    seedPlayer(d, 10, 2);
+    set("coin", coins);
+    d.setClock(ahead);
+  }
+  /// A new launch with the device clock at `moment`.
+  void launchAt(Moment moment) {
+    d.restart();
+    d.setClock(moment);
+  }
+
+  const Moment back = d.now(), ahead = back + 5 * 24h * 365;
+};
+
+TEST_F(ClockSetBack, EveryWaitIsAtMostItsIntervalAndRunsDownFromThere) {
+  struct Case {
+    const char* what;
+    std::chrono::seconds interval;
+    /// Run with the clock years ahead, so that a moment is stored.
+    std::function<void()> store;
+    /// The wait that the game shows.
+    std::function<long long()> shown;
+  };
+  const Case cases[] = {
+      {"the free spin", 6h,
+       [&] {
+         openFromMain(d, "btnWheel");
+         d.tap("btnSpin");
+         d.waitUntil([&] { return d.visible("btnWheel/nextSpin"); }, 10);
+       },
+       [&] {
+         d.load("Main");
+         return secondsShown(d.text("btnWheel/nextSpin/time"));
+       }},
+      {"unlimited lives", 30min,
+       [&] {
+         d.load("Main");
+         d.find<WheelFortuneScript>().ManageGift(WheelPrize::Lives);
+         d.wait(1);
+       },
+       [&] {
+         d.load("Main");
+         return secondsShown(d.text("btnHearts/heartLimit/time"));
+       }},
+      {"the next life", 20min,
+       [&] {
+         set("life", 3);
+         d.load("Hypermarket");
+       },
+       [&] {
+         d.load("Main");
+         return secondsShown(d.text("btnHearts/heart/slot2/clock/time"));
+       }},
+      {"an interior build", 1h,
+       [&] {
+         openInterior(3);
+         build("kolerGazi");
+       },
+       [&] {
+         openInterior(3);
+         return secondsShown(d.text("kolerGazi/timer/strip/time"));
+       }},
+  };
+  const Store seeded = d.store();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.store() = seeded;
+    launchAt(ahead);
+    c.store();
+    launchAt(back);
+    EXPECT_LE(c.shown(), c.interval.count());
+    EXPECT_GE(c.shown(), c.interval.count() - 5);
+    // The wait is kept, and doesn't begin again at every look.
+    launchAt(back + c.interval / 2);
+    EXPECT_NEAR(c.shown(), c.interval.count() / 2, 5);
+  }
+}
+
+TEST_F(ClockSetBack, UnlimitedLivesEndAndTheFreeSpinComesBack) {
+  d.load("Main");
+  d.find<WheelFortuneScript>().ManageGift(WheelPrize::Lives);
+  d.wait(1);
+  set("life", 3);
+  launchAt(back);
+  d.load("Main");
+  launchAt(back + 31min);
+  d.load("Hypermarket");
+  EXPECT_EQ(get("life"), 2);
+
+  launchAt(ahead);
+  openFromMain(d, "btnWheel");
+  d.tap("btnSpin");
+  d.waitUntil([&] { return d.visible("btnWheel/nextSpin"); }, 10);
+  launchAt(back);
+  d.load("Main");
+  launchAt(back + 6h + 1s);
+  openFromMain(d, "btnWheel");
+  EXPECT_TRUE(d.canTap("btnSpin"));
+}
+
+TEST_F(ClockSetBack, TheMissionsAndTheDaysInARowMoveOnADayAfterTheClockCameBack) {
+  const auto launch = [&](Moment at) {
+    launchAt(at);
+    d.start();
+    d.waitUntil([&] { return d.scene() == "Main"; });
+    d.wait(1);
+  };
+  const auto days = [&] { return std::pair(get("dailyAchvDay"), get("mainAchv26")); };
+  launch(ahead);
+  launch(ahead + 25h);
+  const auto before = days();
+  ASSERT_EQ(before, std::pair(4, 1));
+
+  for (const auto later : {0h, 23h}) {
+    launch(back + later);
+    EXPECT_EQ(days(), before);
+    EXPECT_EQ(get("changeWheater"), 0);
+  }
+  launch(back + 25h);
+  EXPECT_EQ(days(), std::pair(5, 2));
+  EXPECT_EQ(get("changeWheater"), 1);
+}
+
+}  // namespace
+}  // namespace kolvash
