@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/game.h"
 #include "shell/catalog.h"
-#include "shell/get_date_time.h"
 #include "shell/keys.h"
 #include "shell/level_table.h"
-#include "shell/moment.h"
+#include "shell/splash.h"
 #include "shell/ui_controller.h"
 
 namespace kolvash {
@@ -29,11 +29,11 @@ void AchivmentManager::CheckAchivments() {
   for (const int number : {2, 9, 22, 27}) store().setInt(keys::mainAchv(number), perfectLevels);
   for (const int number : {13, 34}) store().setInt(keys::mainAchv(number), stars);
 
-  startRoutine(uiController->getDataTime->IEGetDateTime([this](Moment now) {
-    const auto played = now - readMoment(store(), keys::loginTime);
-    if (played > std::chrono::minutes(30)) store().setInt(keys::mainAchv(6), 1);
-    if (played > std::chrono::hours(2)) store().setInt(keys::mainAchv(18), 1);
-  }));
+  // Play time is counted in the game's own seconds: the device clock may be behind the server's, or be moved
+  // while the game runs, and neither is time played.
+  const std::chrono::duration<double> played(game().unscaledTime() - game().service<LaunchTime>().seconds);
+  if (played > std::chrono::minutes(30)) store().setInt(keys::mainAchv(6), 1);
+  if (played > std::chrono::hours(2)) store().setInt(keys::mainAchv(18), 1);
   checkStatus();
 }
 

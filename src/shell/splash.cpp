@@ -71,6 +71,7 @@ void Splash::start() {
   const Moment now = game().now();
   checkDay(now);
   writeMoment(store(), keys::loginTime, now);
+  game().service<LaunchTime>().seconds = game().unscaledTime();
   SetLevelOld();
   game().loadScene(scenes::main.buildIndex);
 }

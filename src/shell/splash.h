@@ -8,6 +8,11 @@ namespace kolvash {
 
 class GoToScene;
 
+/// When the game was last launched, in its own real seconds, which no change of the device clock moves.
+struct LaunchTime {
+  double seconds = 0;
+};
+
 class Splash : public Component {
 public:
   Ref<GoToScene> go;

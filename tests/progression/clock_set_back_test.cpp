@@ -1,4 +1,5 @@
-// What a clock that was set forward and then back again does to the moments that the game has stored.
+// What a device clock that is set forward and back again, or that differs from the server's, does to the
+// waits and the play time.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,6 +7,7 @@
 #include "progression/wheel_fortune_script.h"
 #include "support/prelevel.h"
 #include "support/rewards.h"
+#include "support/time_server.h"
 
 namespace kolvash {
 namespace {
@@ -145,6 +147,29 @@ TEST_F(ClockSetBack, TheMissionsAndTheDaysInARowMoveOnADayAfterTheClockCameBack)
   launch(back + 25h);
   EXPECT_EQ(days(), std::pair(5, 2));
   EXPECT_EQ(get("changeWheater"), 1);
+}
+
+TEST(PlayTime, OnlyTimeInTheGameCountsWhateverTheClocksSay) {
+  Driver d({.adjustPlatform = [](Platform& platform) { platform.network = std::make_unique<TimeServer>(); }});
+  seedPlayer(d, 6, 2);
+  const auto server = [&]() -> TimeServer& { return static_cast<TimeServer&>(d.game().network()); };
+  const auto counters = [&] {
+    return std::pair(d.store().getInt(keys::mainAchv(6)), d.store().getInt(keys::mainAchv(18)));
+  };
+  // The device is two hours behind the server.
+  const auto serverSays = [&] { server().time = d.now() + 2h + 1min; };
+  serverSays();
+  d.start();
+  d.waitUntil([&] { return d.scene() == "Main"; });
+  d.wait(3);
+  EXPECT_EQ(counters(), std::pair(0, 0));
+
+  // A clock moved forward is no time played either.
+  d.jumpClock(3h);
+  serverSays();
+  d.load("Main");
+  d.wait(3);
+  EXPECT_EQ(counters(), std::pair(0, 0));
 }
 
 }  // namespace

@@ -200,16 +200,16 @@ TEST(Achievements, StarsAreRecountedAndALongSessionIsNoticed) {
   for (int level = 1; level <= 5; ++level) d.store().setInt(keys::starsLevel(level), level <= 3 ? 3 : 1);
   d.store().setInt(keys::mainAchv(9), 50);
   const auto counter = [&](int number) { return d.store().getInt(keys::mainAchv(number)); };
-  d.jumpClock(29min);
+  d.wait(29 * 60);
   d.load("Main");
   for (const int number : {2, 9, 22, 27}) EXPECT_EQ(counter(number), 3);
   for (const int number : {13, 34}) EXPECT_EQ(counter(number), 11);
   EXPECT_EQ(counter(6), 0);
 
-  d.jumpClock(16min);
+  d.wait(16 * 60);
   d.load("Main");
   EXPECT_EQ(std::pair(counter(6), counter(18)), std::pair(1, 0));
-  d.jumpClock(2h);
+  d.wait(76 * 60);
   d.load("Main");
   EXPECT_EQ(counter(18), 1);
 }
