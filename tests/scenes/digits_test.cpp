@@ -6,6 +6,7 @@
 #include "drive/bot.h"
 #include "engine/label.h"
 #include "engine/unicode.h"
+#include "shell/level_controller.h"
 #include "support/rewards.h"
 
 namespace kolvash {
@@ -27,6 +28,13 @@ bool within(std::string_view path, std::string_view panel) {
 }
 
 void openPowerupShop(Driver& d) { openFromMain(d, "btnPowerups"); }
+
+void openMapAtItsFirstGate(Driver& d) {
+  d.load("Main");
+  d.tapWhenReady("btnPlay");
+  d.find<LevelController>().SetMapPosition(30);
+  d.frames();
+}
 
 void openLevelPanel(Driver& d) {
   d.load("Main");
@@ -67,6 +75,14 @@ TEST(Digits, EveryFigureOnAPanelIsPersian) {
        },
        {"pack/count", "btnBuy/label", "balance/value"}},
       {"panelPowerupShop", openPowerupShop, {"card1/TahvilAuto/button/count/value", "card1/stock"}},
+      {"gate1", openMapAtItsFirstGate, {"gate1/lock/stars/value", "gate1/lock/stars/limit"}},
+      {"panelNewStore",
+       [](Driver& d) {
+         openMapAtItsFirstGate(d);
+         d.tapWhenReady("gate1");
+         d.wait(0.5);
+       },
+       {"panelNewStore/body/text", "starsNow/stars/value", "starsNeeded/stars/value"}},
       {"panelLevel", openLevelPanel, {"target1/income", "TahvilAuto/button/count/value"}},
       {"panelInfo", openBuildPrice, {"price/coin/value", "price/gem/value", "price/duration/value"}},
       {"panelShagerd",

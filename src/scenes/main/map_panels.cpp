@@ -93,12 +93,16 @@ void addShutShopPanel(MainScene& scene) {
   Object& shop = levels.imgPanelNewStore->object().setScale(0.92f);
   kit::addIcon(shop, "padlock", "icon/lock", {0, 90}, 90);
   kit::addStars(shop, "stars", {0, 220}, 36, false).show(3);
+  // The rule writes its numbers in plain digits; they read inside and beside Persian sentences.
   levels.txtPanelNewStore = addLabel(body, "text", "", {165, 92}, kit::bodyText(28, {410, 170}));
+  levels.txtPanelNewStore->style.persianDigits = true;
 
   const auto addCount = [&](const std::string& name, float x) -> Label& {
     Object& well = kit::addWell(body, name, {x, -92}, {196, 140});
     addLabel(well, "caption", game.text("map." + name), {0, 36}, kit::noteText(23));
-    return kit::addCounter(well, "stars", "icon/star", {6, -22}, 150).label;
+    Label& count = kit::addCounter(well, "stars", "icon/star", {6, -22}, 150).label;
+    count.style.persianDigits = true;
+    return count;
   };
   levels.txtStarNow = addCount("starsNow", 270);
   levels.txtStarLimit = addCount("starsNeeded", 60);
