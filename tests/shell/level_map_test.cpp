@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/bot.h"
 #include "drive/driver.h"
+#include "engine/art.h"
 #include "engine/audio.h"
+#include "engine/image.h"
 #include "shell/catalog.h"
 #include "shell/keys.h"
 #include "shell/level_button.h"
@@ -76,6 +80,27 @@ TEST_F(LevelMap, ItOpensAtTheLastLevelPlayedAndCanBeDragged) {
   EXPECT_TRUE(d.canTap("level60"));
   d.tap("nextPage");
   EXPECT_TRUE(d.canTap("level61"));
+}
+
+/// The names of the pictures on the object and below it.
+std::set<std::string> picturesOf(const Object& object) {
+  std::set<std::string> names;
+  if (const Image* image = object.get<Image>(); image && image->sprite) names.insert(image->sprite->name);
+  for (const auto& child : object.children()) names.merge(picturesOf(*child));
+  return names;
+}
+
+TEST_F(LevelMap, ItsPageButtonsLookNothingLikeBack) {
+  reach(70);
+  openMap();
+  std::set<std::string> pages = picturesOf(d.object("nextPage"));
+  pages.merge(picturesOf(d.object("previousPage")));
+  for (const auto& [scene, back] :
+       {std::pair{"InteriorAndUpgrade1", "btnBack"}, {"Hypermarket", "btnBack0"}}) {
+    d.load(scene);
+    for (const std::string& picture : picturesOf(d.object(back)))
+      EXPECT_FALSE(pages.contains(picture)) << picture;
+  }
 }
 
 TEST_F(LevelMap, ANewPlayerCanReachOnlyTheFirstLevel) {

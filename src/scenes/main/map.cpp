@@ -114,14 +114,17 @@ void addShop(LevelController& levels, Object& page, const DataNode& place, const
   }
 }
 
-Button& addPageButton(LevelController& levels, const std::string& name, const char* icon, int level) {
-  const kit::RoundButton button =
-      kit::addRoundButton(levels.object(), name, icon, {580, -280}, kit::Tone::Saffron,
-                          [&levels, level] { levels.SetMapPosition(level); });
-  button.object.layer = layers::Interface;
-  button.button.disabledTint.a = 1;
-  kit::addCaption(button, levels.game().text("map." + name));
-  return button.button;
+/// A signpost at the edge of the map with its words on its plank, so that it is never taken for Back.
+Button& addPageButton(LevelController& levels, const std::string& name, bool onward, int level) {
+  Object& post = levels.object().addChild(name, {526, -352});
+  post.layer = layers::Interface;
+  addImage(post, "sign", onward ? "map/signpost/onward" : "map/signpost/back");
+  addLabel(post, "caption", levels.game().text("map." + name), {onward ? 10.f : -10.f, 102},
+           kit::outlinedText(26, {150, 50}));
+  Button& button = post.add<Button>(Vec2{212, 170}, [&levels, level] { levels.SetMapPosition(level); });
+  button.offset = {0, 84};
+  button.disabledTint.a = 1;
+  return button;
 }
 
 }  // namespace
@@ -143,8 +146,8 @@ void buildMap(MainScene& scene) {
     paintMapPage(page, layout);
     for (const DataNode& place : layout["shops"].items()) addShop(levels, page, place, file["starLimits"]);
     if (index == 1) {
-      levels.btnNextMap = addPageButton(levels, "nextPage", "icon/right", level + 1);
-      levels.btnPreviousMap = addPageButton(levels, "previousPage", "icon/left", level);
+      levels.btnNextMap = addPageButton(levels, "nextPage", true, level + 1);
+      levels.btnPreviousMap = addPageButton(levels, "previousPage", false, level);
     }
     for (const DataNode& place : layout["levels"].items())
       addLevelButton(levels, page, ++level, pointOf(place));
