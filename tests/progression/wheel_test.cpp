@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/unicode.h"
 #include "online/house_ads.h"
 #include "progression/wheel_fortune_script.h"
 #include "support/rewards.h"
@@ -94,6 +95,22 @@ TEST(Wheel, StopsOnThePrizeThatItGrants) {
       ASSERT_LE(std::abs(leanOfAmount(d, other)), 90) << "upside down";
     }
     seen.insert(prize);
+  }
+}
+
+TEST(Wheel, NoFigureStandsAloneOnItsSideWhereItReadsAsADash) {
+  Driver d;
+  seedPlayer(d, 10, 2);
+  openFromMain(d, "btnWheel");
+  for (float turn = 0; turn < 360; turn += 15) {
+    d.object("wheel/disc").rotation = turn;
+    d.frames();
+    for (int prize = 0; prize < wheelPrizeCount; ++prize) {
+      const std::u32string amount = toCodePoints(d.text("prize" + std::to_string(prize) + "/amount"));
+      if (amount.size() == 1 && isDigit(amount[0])) {
+        EXPECT_LT(std::abs(std::remainder(leanOfAmount(d, prize), 180.f)), 30) << prize << " at " << turn;
+      }
+    }
   }
 }
 

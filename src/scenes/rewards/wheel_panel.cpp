@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/unicode.h"
 #include "online/video_ads_controller.h"
 #include "progression/wheel_fortune_script.h"
 #include "scenes/figures/figures.h"
@@ -76,18 +77,25 @@ private:
   float flick_ = 0;
 };
 
+/// Digits and the times sign, which are set larger than words.
+bool isFigure(std::string_view amount) {
+  return std::ranges::all_of(toCodePoints(amount), [](char32_t c) { return isDigit(c) || c == U'×'; });
+}
+
 void addPrizes(WheelMotion& motion) {
   WheelFortuneScript& wheel = *motion.wheel;
   Game& game = wheel.game();
+  // A figure alone lies on its side in the side bays, where «۱» reads as a dash and «۸» as an arrow; with
+  // its sign it reads as an amount whichever way it lies.
   const std::pair<std::string_view, std::string> prizes[wheelPrizeCount] = {
-      {"icon/chocolate", "۵"},
-      {"icon/double-tip", "۱"},
+      {"icon/chocolate", shape("×5")},
+      {"icon/double-tip", shape("×1")},
       {"icon/heart", game.text("rewards.prizeLives")},
       {"icon/gift", game.text("rewards.prizePack")},
-      {"rewards/prize/coins", "۳۰۰"},
-      {"icon/auto-delivery", "۱"},
-      {"icon/fast-assistant", "۱"},
-      {"rewards/prize/gems", "۸"},
+      {"rewards/prize/coins", shape("×300")},
+      {"icon/auto-delivery", shape("×1")},
+      {"icon/fast-assistant", shape("×1")},
+      {"rewards/prize/gems", shape("×8")},
   };
   for (int i = 0; i < wheelPrizeCount; ++i) {
     // The bays follow each other clockwise, so turning the disc back by as much brings one to the top.
@@ -98,7 +106,7 @@ void addPrizes(WheelMotion& motion) {
     addIcon(bay, "icon", icon, {0, 178}, 78);
     if (WheelPrize(i) == WheelPrize::Lives) addIcon(bay, "endless", "icon/infinity", {0, 181}, 44);
     motion.amounts.push_back(
-        &addLabel(bay, "amount", amount, {0, 121}, outlinedText(amount.size() > 6 ? 21 : 32)).object());
+        &addLabel(bay, "amount", amount, {0, 121}, outlinedText(isFigure(amount) ? 32 : 21)).object());
   }
 }
 
