@@ -1,3 +1,4 @@
+#include "engine/label.h"
 #include "progression/powerup_table.h"
 #include "tutorial/taught_level.h"
 #include "tutorial/tavrek_scripts.h"
@@ -136,6 +137,29 @@ TEST_F(MenuHelps, TheOverviewShowsThePowerUpsOpenSoFarBeforeAnyOtherHelp) {
     EXPECT_EQ(d.store().getInt(keys::helpPowerUps), 1);
     EXPECT_THAT(helpEvents(d), IsEmpty());
     EXPECT_TRUE(d.canTap("panelLevel/body/btnStart"));
+  }
+}
+
+/// Where the label's text lies across the stage, from its left end to its right.
+std::pair<float, float> spanOf(const Label& label) {
+  const float share = label.style.align == Align::Left ? 0 : label.style.align == Align::Right ? 1 : 0.5f;
+  const float anchor = label.object().worldPosition().x + (share - 0.5f) * label.style.box.x;
+  const float width = label.textSize().x;
+  return {anchor - share * width, anchor + (1 - share) * width};
+}
+
+TEST_F(MenuHelps, TheOverviewKeepsEachNameClearOfItsDescription) {
+  reach(20);
+  d.store().setInt(keys::helpPowerUps, 0);
+  openMap();
+  d.tapWhenReady("level20");
+  d.wait(2);
+  for (int box = 0; box < 4; ++box) {
+    const std::string card = "powerUpOverview/body/box" + std::to_string(box);
+    const Label& name = d.find<Label>(card + "/title");
+    SCOPED_TRACE(name.text());
+    // Wider than a space between words, so that the two read as two columns.
+    EXPECT_GT(spanOf(name).first - spanOf(d.find<Label>(card + "/description")).second, 24);
   }
 }
 

@@ -26,16 +26,17 @@ void addOverview(MainHelp& help, Object& overlay, const PowerupEngine& powerups)
     const Vec2 at{0, 192 - 104.f * row}, size{880, 96};
     Object& place = kit::addWell(*panel.body, "place", at, size);
     kit::addIcon(place, "lock", "icon/lock", {384, 0}, 52);
-    addLabel(place, "title", powerups.offers[index].strTitle, {232, 0},
-             kit::noteText(28, {200, 80}, Align::Right));
+    // The name's column is wide enough for the longest name, and the description keeps clear of it.
+    addLabel(place, "title", powerups.offers[index].strTitle, {226, 0},
+             kit::noteText(28, {220, 80}, Align::Right));
     addLabel(place, "opens", game.text("help.overviewOpens") + shape(powerups::all[index].levelUnlock),
-             {-130, 0}, kit::noteText(23, {560, 80}, Align::Left));
+             {-155, 0}, kit::noteText(23, {510, 80}, Align::Left));
     Object& card = kit::addCard(*panel.body, "box" + std::to_string(row), at, size + Vec2{6, 8});
     addImage(card, "picture", "", {384, 2}).sprite = powerups.sprPowerup[index];
-    addLabel(card, "title", powerups.offers[index].strTitle, {232, 3},
-             kit::headingText(28, {200, 80}, Align::Right));
-    addLabel(card, "description", powerups.offers[index].description, {-130, 3},
-             kit::bodyText(22, {580, 80}, Align::Right));
+    addLabel(card, "title", powerups.offers[index].strTitle, {226, 3},
+             kit::headingText(28, {220, 80}, Align::Right));
+    addLabel(card, "description", powerups.offers[index].description, {-170, 3},
+             kit::bodyText(21, {540, 80}, Align::Right));
     help.powerUpBoxesHelp[row] = card;
   }
   const kit::TextButton skip = kit::addButton(*panel.body, "skip", game.text("help.overviewSkip"), {0, -224},
