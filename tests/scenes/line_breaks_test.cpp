@@ -68,9 +68,9 @@ TEST(LineBreaks, TheSaveNotices) {
   }
 }
 
-// The points tasks are the longest, and the shoe tasks name many goods.
+// The points tasks are the longest, the shoe tasks name many goods, and the last day states a rule.
 TEST(LineBreaks, TheMissionsKeepToOneLine) {
-  for (const int day : {11, 65, 68}) {
+  for (const int day : {11, 65, 68, 90}) {
     Driver d;
     seedPlayer(d, day < 61 ? 12 : 70, day);
     openFromMain(d, "btnMissions");
