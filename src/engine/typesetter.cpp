@@ -95,8 +95,8 @@ bool followsThePrevious(std::u32string_view word) {
 }
 
 /// Where the unit that a line may not break inside ends: a word, together with the words that a reader
-/// takes with it ("۲ ثانیه"، "هر مشتری"، "یک کیلو"، "شماره‌اش را"). A no-break space joins
-/// words as any letter does, and a line break that the text asks for always holds.
+/// takes with it, as in "هر مشتری" or "کد را". A no-break space joins words as any letter
+/// does, and a line break that the text asks for always holds.
 std::size_t unitEnd(std::u32string_view characters, std::size_t begin) {
   constexpr std::u32string_view breaks = U" \n";
   const auto wordEnd = [&](std::size_t from) {
