@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "online/server_paths.h"
 #include "platform/numbers.h"
 
 namespace kolvash {
@@ -11,7 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t mostGifts = 10;
-constexpr std::size_t longestJson = 64 * 1024;
+// The longest reply is a saved game.
+constexpr std::size_t longestJson = mostRecordBytes;
 constexpr int deepestJson = 8;
 
 /// A JSON number and a string of digits read alike.
@@ -82,7 +84,7 @@ Json parseReply(std::string_view text) {
   return value;
 }
 
-bool isWholeJson(std::string_view text) { return !parseReply(text).is_discarded(); }
+bool isWholeJson(std::string_view text) { return Json::accept(text); }
 
 std::optional<CountInvitedStatus> readInvitedStatus(std::string text) {
   // The counts may come wrapped in arrays.

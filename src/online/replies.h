@@ -21,7 +21,7 @@ std::optional<int> decimal(std::string_view text);
 
 /// Text that is not JSON, or is far larger or deeper than any real reply, gives a discarded value.
 nlohmann::ordered_json parseReply(std::string_view text);
-/// One JSON value and nothing else, within the bounds of `parseReply`.
+/// One JSON value and nothing else, however large or deep: what arrived whole, whether or not it can be read.
 bool isWholeJson(std::string_view text);
 
 struct CountInvitedStatus {

@@ -1,6 +1,8 @@
 // The paths of the game server's operations, which follow its base address.
 #pragma once
 
+#include <cstddef>
+
 namespace kolvash::paths {
 
 inline constexpr const char* checkAccount = "/Quenlor/Kolvash/storage1.php?f=checkAccount";
@@ -19,6 +21,10 @@ inline constexpr const char* time = "/Quenlor/Time.php";
 }  // namespace kolvash::paths
 
 namespace kolvash {
+
+/// A saved game, of a device or of an account: the most that the server keeps, and so the most that the
+/// game reads back.
+inline constexpr std::size_t mostRecordBytes = 128 * 1024;
 
 /// The form field by which the account operations name a device.
 inline constexpr const char* deviceField = "deviceUniqueIdentifier";

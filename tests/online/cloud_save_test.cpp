@@ -329,16 +329,35 @@ TEST(CloudSave, TheAccountCheckTakesOnlyAWholeAnswer) {
   EXPECT_EQ(network.to(paths::setData).size(), 1u);
 }
 
+// The stand-in keeps whatever fits its bound, and the game must be able to take all of it back.
+TEST(CloudSave, TheLargestRecordThatTheStandInKeepsIsOffered) {
+  StandIn server;
+  Driver other;
+  giveProgress(other.store());
+  std::string record = progressKeys(other.game()).GetData(other.store());
+  record.insert(1, std::string(mostRecordBytes - record.size(), ' '));
+  ASSERT_EQ(server.game.answer({true, paths::setData, {{deviceField, "mine02"}, {"gameData", record}}}).text,
+            "1");
+  Player player(server.device("mine"));
+  player.launch();
+  EXPECT_TRUE(player.visible("panelAutoRetrive"));
+  EXPECT_TRUE(player.shows("67"));
+}
+
 TEST(CloudSave, ARecordThatCantBeReadIsLeftAloneOnceAndSavedOverWhenItComesAgain) {
   HeldRequests network;
   Player player(network.device());
   const std::string unreadable = "[[],[1,2],[]]1";
-  std::string negative = progressKeys(player.game()).GetData(player.store());
+  const std::string own = progressKeys(player.game()).GetData(player.store());
+  std::string negative = own;
   // The coins are the eighteenth number.
   std::size_t at = negative.find("],[") + 3;
   for (int i = 0; i < 17; ++i) at = negative.find(',', at) + 1;
   negative.replace(at, negative.find(',', at) - at, "-5");
-  for (const std::string& reply : {unreadable, negative + "1"}) {
+  // Whole, but deeper or larger than any record.
+  const std::string deep = "[" + std::string(40, '[') + std::string(40, ']') + "," + own.substr(1) + "1";
+  const std::string large = "[" + std::string(mostRecordBytes, ' ') + own.substr(1) + "1";
+  for (const std::string& reply : {unreadable, negative + "1", deep, large}) {
     SCOPED_TRACE(reply.substr(0, 40));
     player.game().plainStore().deleteAll();
     for (const bool again : {false, true}) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <semaphore>
 
+#include "online/server_paths.h"
 #include "platform/desktop/database.h"
 #include "server/exchange.h"
 #include "server/pacing.h"
@@ -15,8 +16,8 @@ class GameServer {
 public:
   /// The rows of the game's table of invitation rewards.
   static constexpr int friendsPerCode = 6;
-  /// A saved game, of a device or of an account.
-  static constexpr std::size_t recordBytes = 128 * 1024;
+  /// A saved game, of a device or of an account: what the game reads back.
+  static constexpr std::size_t recordBytes = mostRecordBytes;
   static constexpr int accountsPerDevice = 4;
   /// The game lets a comment have 250 letters.
   static constexpr std::size_t commentBytes = 4 * 1024;
