@@ -89,6 +89,14 @@ TEST(Digits, EveryFigureOnAPanelIsPersian) {
        [](Driver& d) { openFromMain(d, "btnShagerd"); },
        {"assistant2/pace/time", "assistant2/cost/coin", "assistant2/cost/gem"}},
       {"finishPanel", finishLevel5, {"income/number", "levelGift/card/coins", "btnGift/amount/value"}},
+      {"btnWheel",
+       [](Driver& d) {
+         d.store().setInt(keys::wheelChance, 0);
+         writeMoment(d.store(), keys::timeFreeWheel, d.now() + std::chrono::hours(5));
+         d.load("Main");
+         d.wait(1);
+       },
+       {"btnWheel/nextSpin/time"}},
       {"panelDailyTask",
        [](Driver& d) { openFromMain(d, "btnMissions"); },
        {"task1/progress/label", "task1/open/reward/coins/value", "bonus/gems/value"}},

@@ -200,6 +200,8 @@ void buildWheel(MainScene& scene, VideoAdsController& ads) {
   spin(button.icon.object(), 9);
   wheel.objTimeMain = addImage(button.object, "nextSpin", "ui/pill", {92, 0}, Vec2{104, 40}).object();
   wheel.txtTimeRemainMain = addLabel(*wheel.objTimeMain, "time", "", {0, 1}, bodyText(20));
+  // The rule writes the time left in plain digits here and in Persian ones on the panel.
+  wheel.txtTimeRemainMain->style.persianDigits = true;
 }
 
 }  // namespace kolvash
