@@ -119,15 +119,9 @@ Routine InternetStorageSpace::checkAccount() {
 }
 
 std::optional<Snapshot> InternetStorageSpace::readRecord(std::string_view text) {
-  auto record = progressKeys(game()).read(text);
-  if (!record) return record;
-  for (const std::size_t position : {Snapshot::coinPosition, Snapshot::gemPosition}) {
-    const int balance = record->ints[position];
-    if (balance < 0 || balance > mostHeld) {
-      log("record refused: a balance of " + std::to_string(balance));
-      return std::nullopt;
-    }
-  }
+  std::string refused;
+  auto record = progressKeys(game()).read(text, &refused);
+  if (!refused.empty()) log("record refused: play can't give " + refused + " that value");
   return record;
 }
 

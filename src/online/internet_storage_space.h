@@ -71,7 +71,7 @@ private:
   std::string deviceIdentifier() const;
   void saveByTiming();
   void saveAndSchedule(Moment wake);
-  /// A record whose balances no game could hold is none.
+  /// A record holding a value that play can't give its key is none.
   std::optional<Snapshot> readRecord(std::string_view text);
   /// Begins the game anew once no answer that may pay is on its way, as doing so ends every request of the
   /// scene.

@@ -11,8 +11,6 @@ namespace kolvash {
 
 /// Far above anything the game grants at once: one gift, one reward, a friend count.
 inline constexpr int mostGranted = 1'000'000;
-/// Far above any balance that a player could earn.
-inline constexpr int mostHeld = 100'000'000;
 inline bool isGrantable(long long amount) { return amount >= 0 && amount <= mostGranted; }
 
 std::string_view trimmed(std::string_view text);

@@ -3,6 +3,7 @@
 #include "drive/pupil.h"
 #include "online/online_support.h"
 #include "online/progress_keys.h"
+#include "shell/balance.h"
 #include "shell/catalog.h"
 
 namespace kolvash {
@@ -371,6 +372,51 @@ TEST(CloudSave, ARecordThatCantBeReadIsLeftAloneOnceAndSavedOverWhenItComesAgain
     const std::size_t saves = network.to(paths::setData).size();
     player.launch();
     EXPECT_EQ(network.to(paths::setData).size(), saves + 1);
+  }
+}
+
+// A record is taken only whole: one value that play can't give its key, and none of it is offered.
+TEST(CloudSave, ARecordWithAValueThatPlayCantGiveIsRefusedAndTheSaveStaysAsItWas) {
+  struct Spoilt {
+    /// Empty for the good record.
+    std::string key;
+    Store::Value value;
+  };
+  HeldRequests network;
+  Player player(network.device());
+  giveProgress(player.store());
+  for (const auto& [key, value] : {
+           Spoilt{},
+           Spoilt{std::string(keys::maxLevel), 5000},
+           Spoilt{std::string(keys::nowLevel), 0},
+           Spoilt{keys::starsLevel(12), 4},
+           Spoilt{std::string(keys::life), -1},
+           Spoilt{keys::level("palto"), 4},
+           Spoilt{std::string(keys::coin), -1},
+           Spoilt{std::string(keys::gem), mostHeld + 1},
+           Spoilt{std::string(keys::countShokolat), -3},
+           Spoilt{keys::mainAchvGet(3), 2},
+           Spoilt{std::string(keys::assistantId), 99},
+           Spoilt{"abSardKon", 99},
+           Spoilt{std::string(keys::lastLog), "yesterday"},
+           Spoilt{std::string(keys::upgradeProductList), "[1,2]"},
+       }) {
+    SCOPED_TRACE(key);
+    Driver other;
+    giveProgress(other.store());
+    if (!key.empty()) other.store().set(key, value);
+    const std::string record = progressKeys(other.game()).GetData(other.store());
+    player.game().plainStore().deleteAll();
+    const Store::Values before = player.store().values();
+    player.launch();
+    network.to(paths::checkAccount).back().answer(record + "1");
+    player.frames(2);
+    EXPECT_EQ(player.visible("panelAutoRetrive"), key.empty());
+    if (key.empty()) continue;
+    EXPECT_EQ(player.store().values().contains(key), before.contains(key));
+    if (before.contains(key)) {
+      EXPECT_EQ(player.store().values().at(key), before.at(key));
+    }
   }
 }
 
