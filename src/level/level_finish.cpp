@@ -11,6 +11,7 @@
 #include "online/video_ads_controller.h"
 #include "progression/day_tasks.h"
 #include "progression/finish_gift.h"
+#include "shell/balance.h"
 #include "shell/keys.h"
 #include "stations/assistant_fruit.h"
 
@@ -36,7 +37,7 @@ void MainClassCore::finishGame() {
   txtLose->setShown(starCount == 0);
   customerSatisfiedCountTxt->setText(shape(customers.countCustomerDone));
   customerUnsatisfiedCountTxt->setText(shape(unserved));
-  const int balance = store().addInt(keys::coin, income, 10);
+  const int balance = addBalance(store(), keys::coin, income, 10);
 
   if (starCount > 0) {
     startRoutine(starAnimation());
@@ -73,7 +74,7 @@ void MainClassCore::grantLevelGift(int levelNumber) {
   const std::string granted = keys::giftLevel(levelNumber);
   if (giftLevel <= 0 || store().getBool(granted)) return;
   store().setBool(granted, true);
-  store().addInt(keys::coin, giftLevel, 10);
+  addBalance(store(), keys::coin, giftLevel, 10);
   txtGift->setText(std::to_string(giftLevel));
   objGift->show();
 }

@@ -1,6 +1,7 @@
 #include "online/iap_panel.h"
 
 #include "engine/game.h"
+#include "shell/balance.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
 
@@ -32,7 +33,7 @@ void IAPPanel::JoinTelegram() {
 void IAPPanel::payOnce(std::string_view paidKey, Currency currency, int amount, Label& label) {
   if (store().getInt(paidKey) != 0) return;
   store().setInt(paidKey, 1);
-  store().addInt(balanceKey(currency), amount, 5);
+  addBalance(store(), balanceKey(currency), amount, 5);
   uiController->flyIn(currency, amount, label.object());
   label.setText(received);
 }

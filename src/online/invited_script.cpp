@@ -7,6 +7,7 @@
 #include "online/replies.h"
 #include "online/request.h"
 #include "online/server_paths.h"
+#include "shell/balance.h"
 #include "shell/keys.h"
 #include "shell/ui_controller.h"
 
@@ -98,7 +99,7 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
 
   const std::string reply = request.reply();
   if (reply == "1") {
-    store().addInt(keys::gem, gemsForJoining, 5);
+    addBalance(store(), keys::gem, gemsForJoining, 5);
     uiController->SetText();
     game().playSound("ui/reward");
     ShowMessage("شما برنده 100 الماس شديد");
@@ -177,7 +178,7 @@ void InvitedScript::subtractCountReward() {
   if (!std::exchange(rewardAnnounced_, false)) return;
   announcement_.stop();
   ++collections_;
-  store().addInt(keys::gem, InviteReward[std::min(rewardsReceived(), lastTier)].gem);
+  addBalance(store(), keys::gem, InviteReward[std::min(rewardsReceived(), lastTier)].gem);
   store().addInt(keys::countRewardReceived, 1);
   store().addInt(keys::countReward, 1);
   uiController->SetText();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/unicode.h"
+#include "shell/balance.h"
 #include "shell/keys.h"
 #include "shell/ui_controller.h"
 
@@ -82,8 +83,8 @@ void GoalList::place() const {
 }
 
 void payReward(UIController& ui, int coins, int gems, Object& from) {
-  ui.store().addInt(keys::coin, coins, 10);
-  ui.store().addInt(keys::gem, gems, 5);
+  addBalance(ui.store(), keys::coin, coins, 10);
+  addBalance(ui.store(), keys::gem, gems, 5);
   const bool both = coins != 0 && gems != 0;
   if (coins != 0 || gems == 0) ui.flyIn(Currency::Coin, coins, from, both);
   if (gems != 0) ui.flyIn(Currency::Gem, gems, from, both);

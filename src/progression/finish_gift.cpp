@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "online/video_ads_controller.h"
+#include "shell/balance.h"
 #include "shell/keys.h"
 #include "shell/ui_controller.h"
 
@@ -28,7 +29,7 @@ void FinishGift::getGift(int indexGift) {
   if (!btnGift->object().shown()) return;
   btnGift->object().hide();
   const Gift& gift = gifts[indexGift];
-  store().addInt(gift.isCoin ? keys::coin : keys::gem, gift.value);
+  addBalance(store(), gift.isCoin ? keys::coin : keys::gem, gift.value);
   uiController->showMessage("تبريک",
                             std::to_string(gift.value) + (gift.isCoin ? " سکه اضافه شد" : " الماس اضافه شد"));
 }

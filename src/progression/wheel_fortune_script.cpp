@@ -8,6 +8,7 @@
 #include "progression/life_controller.h"
 #include "progression/notification_example.h"
 #include "progression/powerup_table.h"
+#include "shell/balance.h"
 #include "shell/get_date_time.h"
 #include "shell/keys.h"
 #include "shell/moment.h"
@@ -126,7 +127,7 @@ void WheelFortuneScript::ManageGift(WheelPrize prize) {
 
 void WheelFortuneScript::grant(WheelPrize prize) {
   const auto pay = [this](Currency currency, int amount) {
-    store().addInt(balanceKey(currency), amount);
+    addBalance(store(), balanceKey(currency), amount);
     uiController->flyIn(currency, amount, btnWheel->object());
   };
   const auto tell = [this](std::string_view text) { uiController->showMessage("تبريک", text); };

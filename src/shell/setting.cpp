@@ -4,6 +4,7 @@
 #include "engine/unicode.h"
 #include "online/gift_phone.h"
 #include "shell/audio_setting.h"
+#include "shell/balance.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
 #include "shell/ui_controller.h"
@@ -27,8 +28,8 @@ void Setting::OpenPhone() { giftService->Activate(); }
 
 void Setting::Gifts_Collected(int category, int item) {
   log("category " + std::to_string(category) + ", item " + std::to_string(item));
-  if (category == Tornelo::gemCategory) store().addInt(keys::gem, item, 10);
-  if (category == Tornelo::coinCategory) store().addInt(keys::coin, item, 10);
+  if (category == Tornelo::gemCategory) addBalance(store(), keys::gem, item, 10);
+  if (category == Tornelo::coinCategory) addBalance(store(), keys::coin, item, 10);
   uiController->SetText();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "progression/day_tasks.h"
 #include "progression/powerup_table.h"
+#include "shell/balance.h"
 #include "shell/go_to_scene.h"
 #include "shell/keys.h"
 #include "shell/moment.h"
@@ -50,6 +51,11 @@ void raiseImpossibleValues(Store& store) {
   atLeast(keys::gem, 0);
   atLeast(keys::life, 0);
   for (const Powerup& powerup : powerups::all) atLeast(powerup.strPlayerPrefsName, 0);
+  // A balance that an older version let grow past the bound would make the player's own record one that
+  // no restore takes.
+  for (const keys::Key balance : {keys::coin, keys::gem}) {
+    if (store.getInt(balance) > mostHeld) store.setInt(balance, mostHeld);
+  }
 }
 
 }  // namespace

@@ -420,6 +420,37 @@ TEST(CloudSave, ARecordWithAValueThatPlayCantGiveIsRefusedAndTheSaveStaysAsItWas
   }
 }
 
+// No gift or reward takes a balance past what a restore takes, so the player's own record is always taken.
+TEST(CloudSave, BalancesStayWithinWhatARestoreTakes) {
+  HeldRequests network;
+  Player player(network.device());
+  player.store().setInt(keys::coin, mostHeld + 5000);
+  player.store().setInt(keys::gem, mostHeld - 30);
+  player.store().deleteKey(keys::cancelInvite);
+  player.store().setInt(keys::help, 7);
+  player.launch();
+  EXPECT_EQ(player.get(keys::coin), mostHeld) << "a balance from before is brought within";
+
+  player.fill("inputCode", "09512345678");
+  player.press("btnSend");
+  network.to(paths::setInvitedCode).at(0).answer("1");
+  player.wait(0.5);
+  player.expectMessage("شما برنده 100 الماس شديد");
+  EXPECT_EQ(player.get(keys::gem), mostHeld);
+  player.store().setInt(keys::coin, mostHeld - 1);
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  network.to(paths::gifts).at(0).answer("done\n-1\n50\n---\n-4\n50\n---");
+  player.wait(0.5);
+  player.press("gift/btnCollect");
+  player.press("gift/btnCollect");
+  EXPECT_EQ(player.get(keys::coin), mostHeld);
+  EXPECT_EQ(player.get(keys::gem), mostHeld);
+
+  const SnapshotKeys lists = progressKeys(player.game());
+  EXPECT_TRUE(lists.read(lists.GetData(player.store())));
+}
+
 TEST(CloudSave, ARegistrationOrARecoveryThatGoesWrongSaysSo) {
   HeldRequests network;
   Player player(network.device());
