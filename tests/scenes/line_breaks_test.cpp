@@ -84,18 +84,24 @@ TEST(LineBreaks, TheMissionsKeepToOneLine) {
   }
 }
 
-class FruitShopHelp : public TaughtLevel {};
+class ShopIntroductions : public TaughtLevel {};
 
-TEST_F(FruitShopHelp, EveryPageKeepsAWeightWithItsUnit) {
-  enter(31, keys::isSeenCoreHelpMive);
-  std::set<int> pages;
-  playUntil([&] {
-    if (help->running() && !help->midStep() && pages.insert(help->step).second) {
-      EXPECT_THAT(badBreaks(d), testing::IsEmpty()) << "step " << help->step;
-    }
-    return pages.size() > 1 && !help->running();
-  });
-  EXPECT_GT(pages.size(), 15u);
+// The fruit shop's pages weigh goods in words: "نیم کیلو", "یک کیلو".
+TEST_F(ShopIntroductions, BreakEveryPageWhereAReaderExpects) {
+  for (const auto& [level, key] : {std::pair{31, keys::isSeenCoreHelpMive},
+                                   {1, keys::isSeenCoreHelpHyper1},
+                                   {61, keys::isSeenCoreHelpBotiq}}) {
+    SCOPED_TRACE(level);
+    enter(level, key);
+    std::set<int> pages;
+    playUntil([&] {
+      if (help->running() && !help->midStep() && pages.insert(help->step).second) {
+        EXPECT_THAT(badBreaks(d), testing::IsEmpty()) << "step " << help->step;
+      }
+      return pages.size() > 1 && !help->running();
+    });
+    EXPECT_GT(pages.size(), 15u);
+  }
 }
 
 }  // namespace
