@@ -25,21 +25,23 @@ sockaddr_in loopbackAddress(const std::string& address, int port) {
 }  // namespace
 
 LoopbackClient::LoopbackClient(const std::string& url, const std::string& caFile, const std::string& from) {
+  // Made before it connects, so that the server waits for nothing of the client's own.
+  context_ = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_load_verify_locations(context_, caFile.c_str(), nullptr);
+  SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, nullptr);
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in source = loopbackAddress(from, 0);
   const sockaddr_in target = loopbackAddress("127.0.0.1", port);
   if (socket_ < 0 || bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
       connect(socket_, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+    this->~LoopbackClient();
     throw std::runtime_error("can't connect to " + url);
   }
   // No read waits for ever.
   const timeval limit{.tv_sec = 10, .tv_usec = 0};
   setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  context_ = SSL_CTX_new(TLS_client_method());
-  SSL_CTX_load_verify_locations(context_, caFile.c_str(), nullptr);
-  SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, nullptr);
 }
 
 LoopbackClient::~LoopbackClient() {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <random>
 #include <thread>
 
 #include "online/loopback_client.h"
@@ -26,17 +27,34 @@ long statusKb(const std::string& field) {
 
 class StandInUnderAttack : public testing::Test {
 protected:
-  /// The game's own request, and how long it took.
-  std::pair<WebRequest, Clock::duration> askAsTheGame(const char* path, const FormFields& fields) {
+  /// The game's own request, and how long it took, waiting for at most `limit`.
+  std::pair<WebRequest, Clock::duration> askAsTheGame(const char* path, const FormFields& fields,
+                                                      Clock::duration limit = 15s) {
     const auto network = openHttps({address.server, address.caFile});
     const auto started = Clock::now();
     const auto request =
         fields.empty() ? network->get(address.server + path) : network->post(address.server + path, fields);
-    while (!request->done && Clock::now() - started < 15s) {
+    while (!request->done && Clock::now() - started < limit) {
       network->poll();
       std::this_thread::sleep_for(1ms);
     }
     return {*request, Clock::now() - started};
+  }
+  /// How long one of the game's usual requests may take during an attack. The aim is a second; on a machine
+  /// so busy that they take longer than a twentieth of that with no attack at all, they may take as much
+  /// more, so that an attack is measured and not the load of other programs.
+  Clock::duration allowedUnderAttack() {
+    EXPECT_EQ(askAsTheGame(paths::setData, {{deviceField, "A"}, {"gameData", "[]"}}).first.text, "1");
+    std::vector<Clock::duration> took;
+    for (int round = 0; round < 5; ++round) {
+      for (const auto& request : theGamesOwn) {
+        const auto [reply, time] = askAsTheGame(request.path, request.fields);
+        EXPECT_TRUE(request.rightly(reply)) << request.path << ": " << reply.text << reply.error;
+        took.push_back(time);
+      }
+    }
+    std::sort(took.begin(), took.end());
+    return std::max<Clock::duration>(1s, 20 * took[took.size() / 2]);
   }
   std::unique_ptr<LoopbackClient> connect(const std::string& from = "127.0.0.1") {
     return std::make_unique<LoopbackClient>(address.server, address.caFile, from);
@@ -44,6 +62,22 @@ protected:
 
   StandIn server;
   DriverOptions address = server.device("A");
+  /// Those that need no password, and their answers once device A has saved an empty record.
+  struct Usual {
+    const char* path;
+    FormFields fields;
+    /// Any at all when empty.
+    std::string answer;
+
+    bool rightly(const WebRequest& reply) const {
+      return reply.error.empty() && (answer.empty() ? !reply.text.empty() : reply.text == answer);
+    }
+  };
+  const std::vector<Usual> theGamesOwn = {
+      {paths::time, {}, ""},
+      {paths::checkAccount, {{deviceField, "A"}}, "[]1"},
+      {paths::setData, {{deviceField, "A"}, {"gameData", "[]"}}, "1"},
+  };
 };
 
 TEST_F(StandInUnderAttack, SlowClientsNeitherStarveOthersNorHoldOnForLong) {
@@ -184,26 +218,55 @@ TEST_F(StandInUnderAttack, HeaderFloodsFromManyAddressesTakeLittleMemory) {
   EXPECT_EQ(reply.text, "0");
 }
 
+// Each client checks a made-up number from an address of its own every time, so that no pacing comes between,
+// once a second or so: several times what the hashing can take, though not so many connections that the
+// machine has no time left for their handshakes. Meanwhile the game asks for the time, its record and a save.
 TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {
-  std::vector<std::thread> registering;
-  std::atomic<int> registered = 0;
-  for (int number = 0; number < 24; ++number) {
-    registering.emplace_back([&, number] {
-      const std::string phone = fmt::format("0912555{:04}", number);
-      registered += postForm(address.server, address.caFile, paths::updateInfo,
-                             {{"phone", phone}, {"pass", "pass"}, {deviceField, phone}},
-                             fmt::format("127.0.2.{}", number + 1))
-                        .body == "1";
+  const auto allowed = allowedUnderAttack();
+  const auto started = Clock::now();
+  std::atomic<bool> over = false;
+  std::atomic<int> tries = 0, refused = 0, checked = 0;
+  std::vector<std::thread> clients;
+  for (int client = 0; client < 150; ++client) {
+    clients.emplace_back([&, client] {
+      std::minstd_rand random(client);
+      while (!over && Clock::now() - started < 40s) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 2000));
+        const int index = tries++;
+        const auto reply =
+            postForm(address.server, address.caFile, paths::loadDataRetrive,
+                     {{"phone", fmt::format("0913{:07}", index)}, {"pass", "guess"}},
+                     fmt::format("127.{}.{}.{}", 10 + index / 62500, index / 250 % 250, index % 250 + 1));
+        refused += reply.status == 503;
+        checked += reply.body == "4";
+      }
     });
   }
-  std::this_thread::sleep_for(50ms);
-  for (int asked = 0; asked < 5; ++asked) {
-    const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
-    EXPECT_EQ(reply.text, "0");
-    EXPECT_LT(took, 250ms) << asked;
+  std::map<std::string, int> onTime;
+  std::map<std::string, std::string> times;
+  for (int asked = 0; asked < 20; ++asked) {
+    std::this_thread::sleep_until(started + 1s + asked * 1s);
+    for (const auto& request : theGamesOwn) {
+      const auto [reply, took] = askAsTheGame(request.path, request.fields, allowed);
+      onTime[request.path] += request.rightly(reply) && took < allowed;
+      times[request.path] += std::to_string(took / 1ms) + (request.rightly(reply) ? " " : "! ");
+    }
   }
-  for (auto& thread : registering) thread.join();
-  EXPECT_EQ(registered, 24);
+  over = true;
+  for (auto& client : clients) client.join();
+  for (const auto& request : theGamesOwn) {
+    EXPECT_GE(onTime[request.path], 19) << request.path << " within " << allowed / 1ms
+                                        << " ms, each in ms and ! where wrong: " << times[request.path];
+  }
+  // Those beyond the queue were refused at once.
+  EXPECT_GT(refused, 0) << "of " << tries;
+  EXPECT_GT(checked, 0) << "of " << tries;
+  // And nothing is left behind: a new number and its check go through.
+  const auto post = [&](const char* path, const FormFields& fields) {
+    return postForm(address.server, address.caFile, path, fields).body;
+  };
+  EXPECT_EQ(post(paths::updateInfo, {{"phone", "09125550000"}, {"pass", "pass"}, {deviceField, "B"}}), "1");
+  EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", "09125550000"}, {"pass", "wrong"}}), "4");
 }
 
 TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {

@@ -5,18 +5,10 @@
 #include "online/server_paths.h"
 #include "server/game_server.h"
 #include "server/refusal.h"
+#include "server/workers.h"
 
 namespace kolvash::server {
 namespace {
-
-class Hashing {
-public:
-  explicit Hashing(std::counting_semaphore<>& turns) : turns_(turns) { turns_.acquire(); }
-  ~Hashing() { turns_.release(); }
-
-private:
-  std::counting_semaphore<>& turns_;
-};
 
 std::string argon2Hash(const std::string& password) {
   char hash[crypto_pwhash_STRBYTES];
@@ -39,6 +31,13 @@ const std::string& madeUpHash() {
 
 }  // namespace
 
+// The thread that waits for a turn at hashing and hashes stands aside from those that serve connections,
+// and the queue for a turn is short, so that a flood of passwords holds up nothing else.
+void GameServer::refuseHashing(const Request& request) {
+  logRefusal("turned away a password from {}: too many wait for their turn", request.peer);
+  throw OverQuota{{.status = 503}};
+}
+
 std::optional<std::string> GameServer::passwordHashOf(const std::string& phone) {
   return stored([&]() -> std::optional<std::string> {
     const auto rows = database_.query("SELECT password_hash FROM accounts WHERE phone = ?", {phone});
@@ -58,7 +57,9 @@ bool GameServer::passwordMatches(const Request& request) {
   }
   const auto hash = passwordHashOf(phone);
   const std::string password = request.field("pass");
-  const Hashing turn(hashing_);
+  const Workers::Aside aside;
+  const auto turn = hashing_.take();
+  if (!turn) refuseHashing(request);
   const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
                                                 password.size()) == 0 &&
                        hash;
@@ -117,7 +118,9 @@ std::string GameServer::updateInfo(const Request& request) {
   auto account = known();
   if (account.empty()) {
     const std::string hash = [&] {
-      const Hashing turn(hashing_);
+      const Workers::Aside aside;
+      const auto turn = hashing_.take();
+      if (!turn) refuseHashing(request);
       return argon2Hash(request.field("pass"));
     }();
     const bool made = stored([&] {

@@ -207,13 +207,16 @@ void Connections::answered(const SSL* tls) {
   const std::lock_guard lock(mutex_);
   if (const auto connection = open_.find(tls); connection != open_.end()) {
     connection->second.stage = Stage::replying;
+    connection->second.since = Clock::now();
   }
 }
 
 void Connections::reached(const SSL* tls, Stage stage) {
   const std::lock_guard lock(mutex_);
-  if (const auto connection = open_.find(tls); connection != open_.end()) {
-    connection->second.stage = std::max(connection->second.stage, stage);
+  if (const auto connection = open_.find(tls);
+      connection != open_.end() && connection->second.stage < stage) {
+    connection->second.stage = stage;
+    connection->second.since = Clock::now();
   }
 }
 
@@ -235,13 +238,41 @@ void Connections::end(Open& connection, const char* why) {
   connection.ended = true;
 }
 
-void Connections::endOldest() {
+void Connections::waitFor(const std::atomic<std::size_t>* waiting) {
   const std::lock_guard lock(mutex_);
-  std::vector<Open*> candidates;
+  waiting_ = waiting;
+}
+
+void Connections::waitingChanged() {
+  const std::lock_guard lock(mutex_);
+  changed_.notify_all();
+}
+
+// A connection that moves on is never ended for others: under a flood of quick ones the newcomers wait
+// their turn, and only one that lingers where it is makes room.
+Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
+  std::size_t wanted = waiting_ ? waiting_->load() : 0;
+  std::vector<Open*> slow;
+  auto next = Clock::time_point::max();
   for (auto& [key, connection] : open_) {
-    if (!connection.ended) candidates.push_back(&connection);
+    // One already ended gives its thread back in a moment.
+    if (connection.ended) {
+      wanted -= std::min<std::size_t>(wanted, 1);
+    } else if (connection.stage != Stage::answering) {
+      if (connection.since + stalled <= now) {
+        slow.push_back(&connection);
+      } else {
+        next = std::min(next, connection.since + stalled);
+      }
+    }
   }
-  if (Open* victim = leastFar(candidates)) end(*victim, "every thread was busy");
+  for (; wanted > 0; --wanted) {
+    Open* victim = leastFar(slow);
+    if (!victim) return next;
+    end(*victim, "every thread was busy");
+    std::erase(slow, victim);
+  }
+  return Clock::time_point::max();
 }
 
 void Connections::endAll() {
@@ -252,16 +283,18 @@ void Connections::endAll() {
 void Connections::cutOffLateOnes() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
+    const auto now = Clock::now();
     auto next = Clock::time_point::max();
     for (auto& [key, connection] : open_) {
       if (connection.ended) continue;
       const auto due = connection.opened + limit_;
-      if (due <= Clock::now()) {
+      if (due <= now) {
         end(connection, "it took too long");
       } else {
         next = std::min(next, due);
       }
     }
+    next = std::min(next, makeRoom(now));
     if (next == Clock::time_point::max()) {
       changed_.wait(lock);
     } else {
@@ -270,8 +303,19 @@ void Connections::cutOffLateOnes() {
   }
 }
 
+thread_local Workers* Workers::current = nullptr;
+
 Workers::Workers(std::size_t count, Connections& connections) : connections_(connections), count_(count) {
+  connections_.waitFor(&waitingForThread_);
   for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+}
+
+Workers::~Workers() { connections_.waitFor(nullptr); }
+
+void Workers::countWaiting() {
+  const std::size_t free = busy_ < count_ ? count_ - busy_ : 0;
+  const std::size_t waiting = queue_.size() > free ? queue_.size() - free : 0;
+  if (waitingForThread_.exchange(waiting) != waiting) connections_.waitingChanged();
 }
 
 void Workers::enqueue(std::function<void()> serve) {
@@ -283,8 +327,8 @@ void Workers::enqueue(std::function<void()> serve) {
     Connections::refusing = false;
     return;
   }
-  if (busy_ + queue_.size() >= count_) connections_.endOldest();
   queue_.push_back(std::move(serve));
+  countWaiting();
   waiting_.notify_one();
 }
 
@@ -295,22 +339,48 @@ void Workers::shutdown() {
   }
   waiting_.notify_all();
   connections_.endAll();
+  // No thread is added once it is stopping.
   for (auto& thread : threads_) thread.join();
 }
 
 void Workers::work() {
+  current = this;
   std::unique_lock lock(mutex_);
   for (;;) {
-    waiting_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    waiting_.wait(lock, [&] { return stopping_ || (!queue_.empty() && busy_ < count_); });
     if (queue_.empty()) return;
     auto serve = std::move(queue_.front());
     queue_.pop_front();
     ++busy_;
+    countWaiting();
     lock.unlock();
     serve();
     lock.lock();
     --busy_;
+    countWaiting();
+    waiting_.notify_one();
   }
+}
+
+Workers::Aside::Aside() : workers_(current) {
+  if (!workers_) return;
+  const std::lock_guard lock(workers_->mutex_);
+  --workers_->busy_;
+  ++workers_->aside_;
+  workers_->countWaiting();
+  // Enough threads for as many busy ones as ever, beside those that stand aside.
+  if (!workers_->stopping_ && workers_->threads_.size() < workers_->count_ + workers_->aside_) {
+    workers_->threads_.emplace_back([workers = workers_] { workers->work(); });
+  }
+  workers_->waiting_.notify_one();
+}
+
+Workers::Aside::~Aside() {
+  if (!workers_) return;
+  const std::lock_guard lock(workers_->mutex_);
+  ++workers_->busy_;
+  --workers_->aside_;
+  workers_->countWaiting();
 }
 
 }  // namespace kolvash::server

@@ -1,6 +1,7 @@
 // Keeps the open connections to their time limit, and each client address to its share of them.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -31,8 +32,13 @@ public:
   void answering(const ssl_st* tls);
   /// Its answer is ready and goes out to the client.
   void answered(const ssl_st* tls);
-  /// Ends the connection that has come least far, the oldest of those, to make room for a new one.
-  void endOldest();
+  /// A connection that has stayed this long where it is, in its handshake or sending its request, is a slow
+  /// one, which is ended when others wait for a thread.
+  static constexpr std::chrono::milliseconds stalled{500};
+  /// `waiting` counts the connections that wait for a thread, and changes only when this is told.
+  void waitFor(const std::atomic<std::size_t>* waiting);
+  /// The count of those that wait for a thread has changed.
+  void waitingChanged();
   /// Without a word: the server is stopping.
   void endAll();
 
@@ -50,6 +56,8 @@ private:
     std::string address;
     Clock::time_point opened;
     Stage stage = Stage::silent;
+    /// When it reached its stage.
+    Clock::time_point since = opened;
     bool ended = false;
   };
 
@@ -68,6 +76,8 @@ private:
   static Open* leastFar(const std::vector<Open*>& candidates);
   /// With the lock held.
   void end(Open& connection, const char* why);
+  /// With the lock held: ends slow connections for those that wait for a thread, and says when to look again.
+  Clock::time_point makeRoom(Clock::time_point now);
   void cutOffLateOnes();
 
   const std::chrono::milliseconds limit_;
@@ -76,6 +86,7 @@ private:
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<const void*, Open> open_;
+  const std::atomic<std::size_t>* waiting_ = nullptr;
   bool stopping_ = false;
   std::thread watchman_;
 };

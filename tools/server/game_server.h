@@ -1,14 +1,15 @@
 // What the stand-in server answers: saves and accounts, invitations, gift codes, comments, version and time.
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 
 #include "online/server_paths.h"
 #include "platform/desktop/database.h"
 #include "server/exchange.h"
 #include "server/pacing.h"
+#include "server/turns.h"
 
 namespace kolvash::server {
 
@@ -27,6 +28,10 @@ public:
   static constexpr std::size_t databaseBytes = 32 * 1024 * 1024;
   /// The records, their log of latest writes and the certificate.
   static constexpr std::size_t folderBytes = 48 * 1024 * 1024;
+  /// A hash takes much memory, so only a few are worked out at once, and only a few more wait for a turn.
+  static constexpr int hashesAtOnce = 4;
+  static constexpr int hashesWaiting = 16;
+  static constexpr std::chrono::seconds hashingPatience{2};
 
   /// Keeps its records in `folder`. The latest version and the gift codes are read from `offersFile` at
   /// each request, so they can be edited while it runs.
@@ -47,6 +52,8 @@ private:
   std::string loadDataRetrive(const Request& request);
   /// Checks the request's phone number and password, taking no lock meanwhile.
   bool passwordMatches(const Request& request);
+  /// When no turn at hashing is to be had: throws the answer 503.
+  [[noreturn]] static void refuseHashing(const Request& request);
   std::optional<std::string> passwordHashOf(const std::string& phone);
 
   // invitations.cpp
@@ -74,8 +81,7 @@ private:
   std::size_t pageBytes_ = 0;
   std::string offersFile_;
   Pacing pacing_;
-  /// A hash takes much memory, so only a few are worked out at once.
-  std::counting_semaphore<> hashing_{4};
+  Turns hashing_{hashesAtOnce, hashesWaiting, hashingPatience};
 };
 
 template <class Work>

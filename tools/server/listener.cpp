@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <csignal>
 #include <iostream>
 #include <sstream>
@@ -60,9 +62,10 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
   server_->set_keep_alive_max_count(1);
   server_->set_payload_max_length(maxRequestBytes);
   // The library's own choice would let a second server share the port unnoticed.
-  server_->set_socket_options([](socket_t socket) {
+  server_->set_socket_options([this](socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening_ = socket;
   });
   // Only a form is ever read below, so any other body is turned away before it is taken in.
   server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -103,6 +106,10 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
 
   port_ = port == 0 ? server_->bind_to_any_port(loopback) : server_->bind_to_port(loopback, port) ? port : -1;
   if (port_ < 0) throw std::runtime_error("can't listen on port " + std::to_string(port));
+  // The library lets only 5 connections wait to be taken, and the system drops any beyond those, which a
+  // client sends again only a second later. So that a burst of them delays nobody, as many may wait as the
+  // system allows.
+  if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // A stop that comes before the loop has begun would be missed.
   while (!server_->is_running()) std::this_thread::yield();

@@ -40,6 +40,7 @@ private:
   Connections connections_{connectionTime, connectionsPerAddress, headBytes};
   std::unique_ptr<httplib::SSLServer> server_;
   int port_;
+  int listening_ = -1;
   std::thread thread_;
 };
 

@@ -6,8 +6,6 @@
 namespace kolvash::server {
 namespace {
 
-constexpr std::size_t forgetBeyond = 10'000;
-
 std::chrono::seconds waitAfter(int failures) {
   if (failures <= Pacing::freeFailures) return {};
   const int doublings = std::min(failures - Pacing::freeFailures - 1, 5);
@@ -30,8 +28,10 @@ Pacing::Failures& Pacing::of(const std::string& key, Clock::time_point now) {
 
 Pacing::Try Pacing::mayCheck(const std::string& phone, const std::string& address, Clock::time_point now) {
   const std::lock_guard lock(mutex_);
-  if (failures_.size() > forgetBeyond) {
+  // Swept only once it has doubled since, so that a flood of new addresses costs each try little.
+  if (failures_.size() > sweepAt_) {
     std::erase_if(failures_, [&](const auto& entry) { return entry.second.shutUntil + longestWait < now; });
+    sweepAt_ = std::max(forgetBeyond, 2 * failures_.size());
   }
   Failures& number = of(phoneKey(phone), now);
   Failures& client = of(address, now);

@@ -42,8 +42,11 @@ private:
   /// With the lock held.
   Failures& of(const std::string& key, Clock::time_point now);
 
+  static constexpr std::size_t forgetBeyond = 10'000;
+
   std::mutex mutex_;
   std::unordered_map<std::string, Failures> failures_;
+  std::size_t sweepAt_ = forgetBeyond;
 };
 
 }  // namespace kolvash::server

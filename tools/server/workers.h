@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -14,17 +15,35 @@
 
 namespace kolvash::server {
 
-/// A fixed set of threads that serve the connections. When all are busy a new connection ends the
-/// oldest open one, and when even the queue is full it is turned away at once.
+/// A fixed number of threads that serve the connections. When all are busy a new connection waits for one,
+/// and a slow connection is ended to make room; when even the queue is full it is turned away at once.
 class Workers : public httplib::TaskQueue {
 public:
   Workers(std::size_t count, Connections& connections);
+  ~Workers() override;
 
   void enqueue(std::function<void()> serve) override;
   void shutdown() override;
 
+  /// While one lives, the thread that made it waits on slow work of its own and isn't counted among the
+  /// busy ones: another thread takes its place, so that such work holds up no other connection. Off the
+  /// workers' threads it does nothing.
+  class Aside {
+  public:
+    Aside();
+    ~Aside();
+    Aside(const Aside&) = delete;
+
+  private:
+    Workers* workers_;
+  };
+
 private:
   void work();
+  /// With the lock held: tells the connections how many wait for a thread.
+  void countWaiting();
+
+  static thread_local Workers* current;
 
   Connections& connections_;
   const std::size_t count_;
@@ -32,6 +51,8 @@ private:
   std::condition_variable waiting_;
   std::deque<std::function<void()>> queue_;
   std::size_t busy_ = 0;
+  std::size_t aside_ = 0;
+  std::atomic<std::size_t> waitingForThread_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
