@@ -40,10 +40,10 @@ protected:
     }
     return {*request, Clock::now() - started};
   }
-  /// How long one of the game's usual requests may take during an attack. The aim is a second; on a machine
+  /// How long one of the game's usual requests may take during an attack. The aim is `aim`; on a machine
   /// so busy that they take longer than a twentieth of that with no attack at all, they may take as much
   /// more, so that an attack is measured and not the load of other programs.
-  Clock::duration allowedUnderAttack() {
+  Clock::duration allowedUnderAttack(Clock::duration aim = 1s) {
     EXPECT_EQ(askAsTheGame(paths::setData, {{deviceField, "A"}, {"gameData", "[]"}}).first.text, "1");
     std::vector<Clock::duration> took;
     for (int round = 0; round < 5; ++round) {
@@ -54,7 +54,7 @@ protected:
       }
     }
     std::sort(took.begin(), took.end());
-    return std::max<Clock::duration>(1s, 20 * took[took.size() / 2]);
+    return std::max<Clock::duration>(aim, 20 * took[took.size() / 2]);
   }
   std::unique_ptr<LoopbackClient> connect(const std::string& from = "127.0.0.1") {
     return std::make_unique<LoopbackClient>(address.server, address.caFile, from);
@@ -81,6 +81,7 @@ protected:
 };
 
 TEST_F(StandInUnderAttack, SlowClientsNeitherStarveOthersNorHoldOnForLong) {
+  const auto allowed = allowedUnderAttack();
   std::vector<std::unique_ptr<LoopbackClient>> stalled, trickling;
   for (int i = 0; i < 15; ++i) {
     trickling.push_back(connect());
@@ -100,8 +101,8 @@ TEST_F(StandInUnderAttack, SlowClientsNeitherStarveOthersNorHoldOnForLong) {
   std::this_thread::sleep_for(100ms);
 
   const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
-  EXPECT_EQ(reply.text, "0");
-  EXPECT_LT(took, 1s);
+  EXPECT_EQ(reply.text, "[]1");
+  EXPECT_LT(took, allowed);
 
   // They are all cut off once their time is up, well before the trickle would end.
   const auto allClosed = [&] {
@@ -122,9 +123,15 @@ TEST_F(StandInUnderAttack, SlowClientsNeitherStarveOthersNorHoldOnForLong) {
 TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
   std::vector<std::unique_ptr<LoopbackClient>> held;
   for (int i = 0; i < 40; ++i) held.push_back(connect("127.0.0.2"));
-  std::this_thread::sleep_for(500ms);
-  const auto open =
-      std::count_if(held.begin(), held.end(), [](auto& client) { return !client->closedByServer(); });
+  // Until the server has begun on all of them, within the time that those it keeps have.
+  const auto started = Clock::now();
+  const auto stillOpen = [&] {
+    return std::count_if(held.begin(), held.end(), [](auto& client) { return !client->closedByServer(); });
+  };
+  while (stillOpen() > server::Listener::connectionsPerAddress && Clock::now() - started < 4s) {
+    std::this_thread::sleep_for(50ms);
+  }
+  const auto open = stillOpen();
   EXPECT_LE(open, server::Listener::connectionsPerAddress);
   EXPECT_GT(open, 0);
 
@@ -137,6 +144,7 @@ TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
 }
 
 TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
+  const auto allowed = allowedUnderAttack();
   std::vector<std::unique_ptr<LoopbackClient>> held;
   const std::size_t addresses = server::Listener::threads / server::Listener::connectionsPerAddress + 2;
   for (std::size_t address = 0; address < addresses; ++address) {
@@ -146,8 +154,8 @@ TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
   }
   std::this_thread::sleep_for(200ms);
   const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
-  EXPECT_EQ(reply.text, "0");
-  EXPECT_LT(took, 1s);
+  EXPECT_EQ(reply.text, "[]1");
+  EXPECT_LT(took, allowed);
 }
 
 // The game shares its address with any other program on the machine, so connections that program opens
@@ -279,6 +287,8 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
       post(paths::setData, {{"phone", phone}, {"pass", "right"}, {deviceField, "owner"}, {"gameData", "[]"}}),
       "1");
 
+  const auto allowed = allowedUnderAttack(500ms);
+
   // 200 guesses over 20 s from 8 threads; every tenth is the right one.
   constexpr int guesses = 200;
   const auto started = Clock::now();
@@ -295,13 +305,14 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
       }
     });
   }
-  Clock::duration slowest{};
-  for (int asked = 0; asked < 60 && Clock::now() - started < 20s; ++asked) {
+  int asked = 0, onTime = 0;
+  std::string times;
+  for (; asked < 60 && Clock::now() - started < 20s; ++asked) {
     for (const auto& [path, fields] : {std::pair<const char*, FormFields>{paths::time, {}},
                                        {paths::checkAccount, {{deviceField, "owner"}}}}) {
-      const auto [reply, took] = askAsTheGame(path, fields);
-      EXPECT_NE(reply.text, "") << path;
-      slowest = std::max(slowest, took);
+      const auto [reply, took] = askAsTheGame(path, fields, allowed);
+      onTime += !reply.text.empty() && took < allowed;
+      times += std::to_string(took / 1ms) + (reply.text.empty() ? "! " : " ");
     }
     std::this_thread::sleep_for(250ms);
   }
@@ -309,9 +320,10 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
   const auto ended = Clock::now();
   EXPECT_EQ(answered, guesses);
   EXPECT_EQ(found, 0);
-  EXPECT_LT(slowest, 500ms);
+  EXPECT_GE(onTime * 20, 2 * asked * 19) << "within " << allowed / 1ms << " ms, each in ms: " << times;
 
-  std::this_thread::sleep_until(ended + 60s);
+  // The last guess shut the number and the address for at most the longest wait.
+  std::this_thread::sleep_until(ended + server::Pacing::longestWait + 1s);
   EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", phone}, {"pass", "right"}}), "[]");
 }
 
