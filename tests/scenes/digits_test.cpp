@@ -58,6 +58,13 @@ void finishLevel5(Driver& d) {
   d.waitUntil([&] { return d.visible("finishPanel/body/btnGift"); }, 10);
 }
 
+// Into a level, with customers on their way.
+void playLevel5(Driver& d) {
+  seedPlayer(d, 5, 2);
+  d.load("Hypermarket");
+  d.wait(4);
+}
+
 TEST(Digits, EveryFigureOnAPanelIsPersian) {
   const struct {
     const char* panel;
@@ -88,6 +95,7 @@ TEST(Digits, EveryFigureOnAPanelIsPersian) {
       {"panelShagerd",
        [](Driver& d) { openFromMain(d, "btnShagerd"); },
        {"assistant2/pace/time", "assistant2/cost/coin", "assistant2/cost/gem"}},
+      {"hud", playLevel5, {"hud/income", "customersToCome/count"}},
       {"finishPanel", finishLevel5, {"income/number", "levelGift/card/coins", "btnGift/amount/value"}},
       {"btnWheel",
        [](Driver& d) {
