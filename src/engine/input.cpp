@@ -129,6 +129,9 @@ void Input::beginFrame() {
 
 void Input::handle(const InputEvent& event) {
   using enum InputEvent::Kind;
+  // A tap or a key is the player, back at the window; a pointer passes over a window in the background too.
+  if (event.kind != PointerMove && event.kind != PointerUp && event.kind != Quit)
+    away_ = event.kind == Hidden;
   switch (event.kind) {
     case PointerDown:
       release(false);
@@ -147,6 +150,8 @@ void Input::handle(const InputEvent& event) {
       return;
     case Back: backPressed_ = true; return;
     case Quit: return game_.quit();
+    case Hidden:
+    case Shown: return;
   }
 }
 

@@ -32,6 +32,9 @@ public:
   bool backPressed() const { return backPressed_; }
   /// Uses the press up: like a tap, it does one thing.
   void takeBack() { backPressed_ = false; }
+  /// The window went out of sight, and the player has not come back to it since: no showing, focus, tap or
+  /// key.
+  bool away() const { return away_; }
 
   /// Everything that a tap can reach now, front to back.
   std::vector<TapTarget> targets();
@@ -81,6 +84,7 @@ private:
   Vec2 pressedAt_;
   bool wentDown_ = false;
   bool backPressed_ = false;
+  bool away_ = false;
   Collider* tappedCollider_ = nullptr;
   Widget* pressed_ = nullptr;
   Rect pressedArea_;

@@ -39,7 +39,20 @@ struct Quad {
 using DrawList = std::vector<Quad>;
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Text, Backspace, Enter, Back, Quit };
+  /// `Hidden`: the window was minimised or hidden, or lost the focus; `Shown`: it came back.
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    Text,
+    Backspace,
+    Enter,
+    Back,
+    Quit,
+    Hidden,
+    Shown
+  };
   Kind kind;
   /// The pointer, in canvas units.
   Vec2 position{};

@@ -158,6 +158,42 @@ TEST_F(LevelFlow, APauseFreezesEverythingAndResumesWhereItWas) {
   EXPECT_TRUE(d.canTap("openStation1"));
 }
 
+// Minimised, hidden or left for another window, a level stands as the pause button stops it, and the player
+// resumes it. One that opens while the window is out of sight stops as soon as it could be paused.
+TEST_F(LevelFlow, AWindowOutOfSightPausesTheLevelUntilThePlayerResumesIt) {
+  enter(2,
+        {wants(0, {{hotdog}}), wants(1, {{hotdog}}, 8), wants(0, {{hotdog}}, 16), wants(1, {{hotdog}}, 24)});
+  waitAtCounter(0);
+  // It stops in the frame in which the window goes, as it does for the Back key.
+  d.hideWindow();
+  const float left = street(0).timeToWait, passed = hub->timeRef->timePassed;
+  const PerStation<int> came = book->countCustomerMain;
+  d.wait(150);
+  EXPECT_EQ(street(0).timeToWait, left);
+  EXPECT_EQ(hub->timeRef->timePassed, passed);
+  EXPECT_EQ(book->countCustomerMain, came);
+  d.showWindow();
+  d.wait(2);
+  EXPECT_TRUE(d.visible("pausePanel"));
+  EXPECT_EQ(hub->timeRef->timePassed, passed);
+  d.tap("btnResume");
+  d.wait(1);
+  EXPECT_GT(hub->timeRef->timePassed, passed);
+
+  d.hideWindow();
+  enter(2);
+  d.wait(5);
+  EXPECT_TRUE(d.visible("pausePanel"));
+  EXPECT_EQ(hub->timeRef->timePassed, 0);
+  // Going again while paused changes nothing: one resume lets it run.
+  d.hideWindow();
+  d.wait(5);
+  d.showWindow();
+  d.tap("btnResume");
+  d.wait(1);
+  EXPECT_GT(hub->timeRef->timePassed, 0);
+}
+
 class ChocolatePanel : public PlannedLevel {
 protected:
   ChocolatePanel() {
@@ -180,6 +216,28 @@ TEST_F(ChocolatePanel, StopsTimeOnlyWhileItIsOpen) {
     EXPECT_EQ(d.game().timeScale, 1);
     EXPECT_FALSE(d.visible("panelAddPowerup"));
   }
+}
+
+// Where the player could not pause, neither can the window's going: under a panel that stops time itself, nor
+// over the finish.
+TEST_F(ChocolatePanel, NorTheFinishAreTurnedIntoAPauseByAWindowOutOfSight) {
+  open();
+  d.wait(0.6);
+  d.hideWindow();
+  d.wait(5);
+  d.showWindow();
+  d.tap("panelAddPowerup/body/close");
+  d.wait(1);
+  EXPECT_FALSE(d.visible("pausePanel"));
+  EXPECT_EQ(d.game().timeScale, 1);
+
+  waitForFinish(30);
+  d.hideWindow();
+  d.wait(3);
+  EXPECT_FALSE(d.visible("pausePanel"));
+  EXPECT_EQ(d.game().timeScale, 1);
+  d.showWindow();
+  d.tapWhenReady("finishPanel/body/btnRestart");
 }
 
 TEST_F(ChocolatePanel, OpenedAsTheLevelEndsItDoesNotFreezeTheRetry) {

@@ -96,6 +96,8 @@ void drag(Driver& driver, Arguments& arguments, Json&) {
 
 void type(Driver& driver, Arguments& arguments, Json&) { driver.type(arguments.rest("a text")); }
 void back(Driver& driver, Arguments&, Json&) { driver.back(); }
+void hide(Driver& driver, Arguments&, Json&) { driver.hideWindow(); }
+void show(Driver& driver, Arguments&, Json&) { driver.showWindow(); }
 
 /// Like closing the window: runs frames until the game ends, and tells how long that took.
 void quit(Driver& driver, Arguments&, Json& answer) {
@@ -153,6 +155,8 @@ void runLine(Driver& driver, const std::string& line, Json& answer) {
       {"type", {type}},
       {"back", {back}},
       {"quit", {quit}},
+      {"hide", {hide}},
+      {"show", {show}},
       {"look", {look}},
       {"shot", {shot}},
       {"play", {play}},

@@ -92,6 +92,9 @@ public:
   void back();
   /// As closing the window or a signal to end does. The game ends once nothing holds it open.
   void quit();
+  /// As minimising the window, hiding it or turning to another one does, and as coming back to it.
+  void hideWindow();
+  void showWindow();
 
   std::vector<TapTarget> targets() { return game_->input().targets(); }
   /// The labels on the stage, back to front, whether or not something is drawn over them.

@@ -95,6 +95,8 @@ void Driver::type(std::string_view text) {
 
 void Driver::back() { send({Kind::Back}); }
 void Driver::quit() { send({Kind::Quit}); }
+void Driver::hideWindow() { send({Kind::Hidden}); }
+void Driver::showWindow() { send({Kind::Shown}); }
 
 std::vector<VisibleText> Driver::texts() {
   std::vector<VisibleText> found;

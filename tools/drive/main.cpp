@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
   CLI::App app("Plays Kolvash without a window: one command a line, each answered by a line of JSON.");
   app.footer(
       "Commands: set KEY JSON, get KEY, clock Y,M,D,h,m,s, start, load SCENE, wait SECONDS, tap X Y,\n"
-      "tap PATH, drag X1 Y1 X2 Y2, type TEXT, back, quit, look, shot FILE, outbox, play [TAPS_A_SECOND]");
+      "tap PATH, drag X1 Y1 X2 Y2, type TEXT, back, quit, hide, show, look, shot FILE, outbox, play "
+      "[TAPS_A_SECOND]");
   app.add_option("--data-dir", options.dataDir, "Where the saves live; without it nothing is kept");
   app.add_option("--seed", options.seed, "Seed of the random generator");
   app.add_option("--server", options.server, "The game server; without it the network is unreachable");

@@ -136,6 +136,21 @@ private:
       case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Text, .text = event.text.text};
       case SDL_KEYDOWN: return keyEvent(event.key);
       case SDL_QUIT: return InputEvent{Kind::Quit};
+      case SDL_WINDOWEVENT: return windowEvent(event.window);
+      case SDL_APP_WILLENTERBACKGROUND: return InputEvent{Kind::Hidden};
+      case SDL_APP_DIDENTERFOREGROUND: return InputEvent{Kind::Shown};
+      default: return std::nullopt;
+    }
+  }
+
+  static std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent{Kind::Hidden};
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent{Kind::Shown};
       default: return std::nullopt;
     }
   }

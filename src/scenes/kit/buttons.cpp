@@ -26,6 +26,21 @@ private:
   Button& button_;
 };
 
+class AwayKey : public Component {
+public:
+  explicit AwayKey(Button& button) : button_(button) {}
+
+protected:
+  void update() override {
+    Input& input = game().input();
+    // Without its click: nobody pressed it.
+    if (input.away() && input.reach(object()) && button_.onClick) button_.onClick();
+  }
+
+private:
+  Button& button_;
+};
+
 class BackHeld : public Component {
 public:
   explicit BackHeld(std::function<bool()> when) : when_(std::move(when)) {}
@@ -98,6 +113,8 @@ TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, B
 }
 
 void pressOnBack(Button& button) { button.object().add<BackKey>(button); }
+
+void pressWhenAway(Button& button) { button.object().add<AwayKey>(button); }
 
 void holdBack(Object& object, std::function<bool()> when) { object.add<BackHeld>(std::move(when)); }
 

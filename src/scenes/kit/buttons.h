@@ -50,6 +50,9 @@ TextButton addTab(Object& parent, std::string name, std::string text, Vec2 at, B
 
 /// The Back key presses this button whenever a finger could, so it never acts under a panel or a lock.
 void pressOnBack(Button& button);
+/// While the window is out of sight, its action runs whenever a finger could press it: a pause button, which
+/// then stops the level as the player would, and only where the player could.
+void pressWhenAway(Button& button);
 /// While the object is live and on top, and `when` holds if it is given, the Back key does nothing at all:
 /// for a panel that only its own answer may close. A panel or message over it takes the key as if it were
 /// not there.

@@ -89,6 +89,7 @@ void buildPausePanel(CoreControllerFruit& hub, Object& root, Object& hud) {
       kit::addRoundButton(hud, "btnPause", "icon/pause", {-592, 312}, kit::Tone::Turquoise, pause);
   button.object.layer = layers::LevelPanel;
   kit::pressOnBack(button.button);
+  kit::pressWhenAway(button.button);
 
   panel.closeButton->onClick = resume;
   addLabel(*panel.body, "level", levelTitle(hub), {0, 96}, kit::headingText());
