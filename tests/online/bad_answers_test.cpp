@@ -7,6 +7,7 @@
 #include "online/online_support.h"
 #include "online/progress_keys.h"
 #include "online/snapshot.h"
+#include "platform/desktop/https.h"
 #include "support/dead_port.h"
 #include "support/slow_peer.h"
 
@@ -271,6 +272,62 @@ TEST(EndlessAnswers, AreGivenUpAndEveryWaitEnds) {
   EXPECT_FALSE(player.game().quitting());
   player.back();
   EXPECT_TRUE(player.game().quitting());
+}
+
+/// Sends the gift codes to a real peer, and holds every other request.
+class GiftsToAPeer : public Network {
+public:
+  GiftsToAPeer(std::unique_ptr<Network> held, std::unique_ptr<Network> real, std::string peer)
+      : held_(std::move(held)), real_(std::move(real)), peer_(std::move(peer)) {}
+
+  bool reachable() const override { return true; }
+  std::shared_ptr<const WebRequest> get(const std::string& url) override { return held_->get(url); }
+  std::shared_ptr<const WebRequest> post(const std::string& url, const FormFields& fields) override {
+    return url.ends_with(paths::gifts) ? real_->post(peer_ + paths::gifts, fields) : held_->post(url, fields);
+  }
+  void poll() override { real_->poll(); }
+
+private:
+  std::unique_ptr<Network> held_, real_;
+  std::string peer_;
+};
+
+// Real time: a restore waits for a gift that is on its way, and that wait ends with the request's bound.
+TEST(EndlessAnswers, HoldUpARestoreNoLongerThanTheirBound) {
+  using std::chrono::milliseconds, std::chrono::steady_clock;
+  using Seconds = std::chrono::seconds;
+  const TemporaryFolder folder;
+  const server::CertificateFiles certificate = server::ensureCertificate(folder.path());
+  const SlowPeer peer(
+      certificate, [](const server::Request&) { return server::Reply{"done\n-4\n50\n---"}; }, Seconds(60),
+      milliseconds(100));
+  HeldRequests network;
+  DriverOptions options = network.device();
+  options.adjustPlatform = [hold = options.adjustPlatform, &peer, &certificate](Platform& platform) {
+    hold(platform);
+    auto real = openHttps({.caFile = certificate.certificate, .timeout = Seconds(3), .limit = Seconds(1)});
+    platform.network =
+        std::make_unique<GiftsToAPeer>(std::move(platform.network), std::move(real), peer.url());
+  };
+  Player player(options);
+  player.launch();
+  player.openFromSettings("btnGiftCode");
+  player.dial("1");
+  ASSERT_TRUE(player.visible("giftsWindow/body/waiting"));
+
+  Driver other;
+  other.store().setInt(keys::maxLevel, 25);
+  network.to(paths::checkAccount).back().answer(progressKeys(other.game()).GetData(other.store()) + "1");
+  player.frames(2);
+  player.press("panelAutoRetrive/body/column/btnRestore");
+  EXPECT_TRUE(player.visible("panelWait"));
+  // Far longer than the bound, and far shorter than the peer would go on.
+  for (const auto begun = steady_clock::now();
+       player.get(keys::maxLevel) != 25 && steady_clock::now() < begun + Seconds(20);) {
+    player.frames();
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  EXPECT_EQ(player.get(keys::maxLevel), 25);
 }
 
 }  // namespace
