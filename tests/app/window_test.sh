@@ -96,6 +96,24 @@ launch
 kill -TERM "$game"
 ends_cleanly 'a request to close'
 
+# A window made far larger than the screen comes back within it, and draws no more than that: at these sizes
+# the graphics driver took gigabytes, and then crashed.
+peak() { sed -nE 's/^VmHWM:\s+([0-9]+) kB/\1/p' "/proc/$game/status"; }
+launch
+before=$(peak)
+for side in 23200 32767; do
+  xdotool windowsize "$window" "$side" "$side"
+  sleep 2
+  kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $side pixels a side"
+done
+read -r width height < <(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1 \2/p')
+((width <= 1280 && height <= 800)) || fail "the window stays at ${width}x$height, beyond the screen"
+(($(peak) - before < 300 * 1024)) || fail "the game's peak memory rose from $before kB to $(peak) kB"
+xdotool windowsize --sync "$window" 960 720
+click btnExit
+click panelExit/body/exit 'tap btnExit' 'wait 1'
+ends_cleanly 'a click on its exit button in a window that had grown too large'
+
 # Told to end while a gift code's answer is on its way, the game waits for it, and the next start pays the
 # gift once. Each answer of this server takes four seconds.
 mkdir "$scratch/peer"

@@ -16,6 +16,13 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+// A window larger than every display can't be seen whole, and a graphics driver gives way under a surface of
+// tens of thousands of pixels a side: at 32767 the software one crashes, at 23200 it takes 1.8 GB. So the
+// window keeps within the span of the displays, and within this many pixels a side.
+constexpr int largestSurface = 8192;
+/// The span when no display tells its size.
+constexpr int sideWithoutDisplays = 4096;
+
 [[noreturn]] void noWindow() {
   throw std::runtime_error(std::string("can't open a window: ") + SDL_GetError());
 }
@@ -68,6 +75,8 @@ public:
   SdlWindow(const std::string& title, bool fullscreen)
       : window_(createWindow(title, fullscreen), SDL_DestroyWindow), renderer_(window_.get()) {
     SDL_StopTextInput();
+    const SDL_Point largest = largestSize();
+    SDL_SetWindowMaximumSize(window_.get(), largest.x, largest.y);
   }
 
   TextureId createTexture(Bitmap bitmap) override { return renderer_.createTexture(std::move(bitmap)); }
@@ -80,7 +89,9 @@ public:
   }
 
   void present(const DrawList& quads) override {
-    if (!outOfSight()) renderer_.present(quads);
+    // Brings the window's size up to date, since it may have grown since the events were read.
+    SDL_PumpEvents();
+    if (!outOfSight() && keptWithinLimit()) renderer_.present(quads);
   }
 
   bool capture(const DrawList& quads, const std::string& path) override {
@@ -93,6 +104,7 @@ public:
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (auto translated = translate(event)) events.push_back(std::move(*translated));
     }
+    keptWithinLimit();
     return events;
   }
 
@@ -106,6 +118,33 @@ public:
   }
 
 private:
+  /// In the window's units.
+  SDL_Point largestSize() const {
+    SDL_Rect span{};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(display, &bounds) == 0) SDL_UnionRect(&span, &bounds, &span);
+    }
+    if (SDL_RectEmpty(&span)) span = {0, 0, sideWithoutDisplays, sideWithoutDisplays};
+    // On a dense screen a unit of the window is several pixels.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const Vec2 pixels = renderer_.fit().size;
+    const float density = std::max({1.f, pixels.x / std::max(width, 1), pixels.y / std::max(height, 1)});
+    const int side = static_cast<int>(largestSurface / density);
+    return {std::min(span.w, side), std::min(span.h, side)};
+  }
+
+  /// Shrinks a window that has grown beyond its largest size, and says whether it was within it.
+  bool keptWithinLimit() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const SDL_Point largest = largestSize();
+    if (width <= largest.x && height <= largest.y) return true;
+    SDL_SetWindowSize(window_.get(), std::min(width, largest.x), std::min(height, largest.y));
+    return false;
+  }
+
   bool outOfSight() const {
     return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
   }
