@@ -153,6 +153,32 @@ TEST_F(StandInServer, CommentsAndRecordsKeepToTheirQuotas) {
   EXPECT_EQ(registration(GameServer::accountsPerDevice), "3");
 }
 
+// New devices may fill the records' room only up to what is held back for those already kept.
+TEST_F(StandInServer, RecordsAlreadyKeptCanGrowWhenNewOnesFillTheRoom) {
+  using server::GameServer;
+  const auto save = [&](const std::string& device, std::size_t bytes, const char* pass = "") {
+    return ask(paths::setData, {{deviceField, device},
+                                {"phone", *pass ? "09121234567" : ""},
+                                {"pass", pass},
+                                {"gameData", std::string(bytes, 's')}});
+  };
+  ASSERT_EQ(ask(paths::updateInfo, {{"phone", "09121234567"}, {"pass", "pass"}, {deviceField, "owner"}}),
+            "1");
+  ASSERT_EQ(save("owner", 10, "pass"), "1");
+  ASSERT_EQ(save("player", 10), "1");
+  int saved = 0;
+  while (saved < 1000 && save("made-up " + std::to_string(saved), GameServer::recordBytes) == "1") ++saved;
+  ASSERT_LT(saved, 1000);
+
+  EXPECT_EQ(save("player", GameServer::recordBytes), "1");
+  EXPECT_EQ(save("owner", GameServer::recordBytes, "pass"), "1");
+  EXPECT_EQ(save("newcomer", 10), "2");
+  EXPECT_EQ(ask(paths::getInvitedCodeNew, {{"uniqcode", "newcomer"}}), "4");
+  EXPECT_EQ(server.game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).status, 507);
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "player"}}),
+            std::string(GameServer::recordBytes, 's') + "1");
+}
+
 // Every request that writes names a device, a number or a code of the client's choosing, as long as it likes.
 TEST_F(StandInServer, LongNamesFillNoMoreThanTheRecordsRoom) {
   ASSERT_EQ(ask(paths::setData, {{deviceField, "mine"}, {"gameData", "[1]"}}), "1");

@@ -85,18 +85,21 @@ std::string GameServer::setData(const Request& request) {
   const bool toAccount = !phone.empty() || !request.field("pass").empty();
   if (toAccount && !passwordMatches(request)) return "2";
   return stored([&] {
-    const auto growth = [&](const char* sql, const std::string& key) {
+    // A record that is already kept may grow into the room held back for such, and a new one may not.
+    std::size_t added = 0, grows = 0;
+    const auto count = [&](const char* sql, const std::string& key, std::size_t keyBytes) {
       const auto rows = database_.query(sql, {key});
-      const std::size_t before = rows.empty() ? 0 : std::stoul(rows[0][0]);
-      return gameData.size() - std::min(before, gameData.size());
+      if (rows.empty()) {
+        added += gameData.size() + keyBytes;
+      } else {
+        grows += gameData.size() - std::min<std::size_t>(std::stoul(rows[0][0]), gameData.size());
+      }
     };
-    std::size_t grows =
-        growth("SELECT length(CAST(game_data AS BLOB)) FROM devices WHERE device = ?", device);
+    count("SELECT length(CAST(game_data AS BLOB)) FROM devices WHERE device = ?", device, 2 * device.size());
     if (toAccount) {
-      grows +=
-          growth("SELECT coalesce(length(CAST(game_data AS BLOB)), 0) FROM accounts WHERE phone = ?", phone);
+      count("SELECT coalesce(length(CAST(game_data AS BLOB)), 0) FROM accounts WHERE phone = ?", phone, 0);
     }
-    if (!roomFor(grows)) {
+    if ((added > 0 && !roomFor(added)) || !roomFor(added + grows, true)) {
       logRefusal("turned away a record for {}: the records have filled their room", shown(device));
       return "2";
     }

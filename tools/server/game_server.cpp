@@ -61,10 +61,10 @@ GameServer::GameServer(const std::string& folder, std::string offersFile)
   database_.run("PRAGMA journal_size_limit = " + std::to_string(4 * 1024 * 1024));
 }
 
-bool GameServer::roomFor(std::size_t bytes) {
+bool GameServer::roomFor(std::size_t bytes, bool kept) {
   const auto size = [&](const char* pragma) { return std::stoul(database_.run(pragma)[0][0]); };
   const std::size_t used = (size("PRAGMA page_count") - size("PRAGMA freelist_count")) * pageBytes_;
-  return used + bytes <= databaseBytes;
+  return used + bytes + (kept ? 0 : keptRecordsReserve) <= databaseBytes;
 }
 
 bool GameServer::roomForRow(std::initializer_list<std::string_view> values, const std::string& sender) {

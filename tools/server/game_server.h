@@ -26,6 +26,10 @@ public:
   static constexpr std::size_t commentBytesInAll = 4 * 1024 * 1024;
   /// Everything the database may hold, the comments among it.
   static constexpr std::size_t databaseBytes = 32 * 1024 * 1024;
+  /// Of that, what only the records that are kept already may grow into: new devices, numbers, codes,
+  /// friends and comments stop short of it, so that one program that fills the rest leaves every player
+  /// room to save.
+  static constexpr std::size_t keptRecordsReserve = 4 * 1024 * 1024;
   /// The records, their log of latest writes and the certificate.
   static constexpr std::size_t folderBytes = 48 * 1024 * 1024;
   /// A hash takes much memory, so only a few are worked out at once, and only a few more wait for a turn.
@@ -70,8 +74,9 @@ private:
   /// Runs `work` as one transaction, with the database to itself.
   template <class Work>
   auto stored(Work work);
-  /// Whether the database can grow by `bytes`. Within a transaction.
-  bool roomFor(std::size_t bytes);
+  /// Whether the database can grow by `bytes`, for records that are `kept` already or for new ones, which
+  /// leave the room held back for the others. Within a transaction.
+  bool roomFor(std::size_t bytes, bool kept = false);
   /// Whether a row of `values` fits, which is also kept in the index of its key. Says so when it doesn't.
   bool roomForRow(std::initializer_list<std::string_view> values, const std::string& sender);
 
