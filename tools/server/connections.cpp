@@ -249,7 +249,7 @@ void Connections::waitingChanged() {
 }
 
 // A connection that moves on is never ended for others: under a flood of quick ones the newcomers wait
-// their turn, and only one that lingers where it is makes room.
+// their turn, and only one that has sent nothing yet or lingers where it is makes room.
 Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
   std::size_t wanted = waiting_ ? waiting_->load() : 0;
   std::vector<Open*> slow;
@@ -259,7 +259,7 @@ Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
     if (connection.ended) {
       wanted -= std::min<std::size_t>(wanted, 1);
     } else if (connection.stage != Stage::answering) {
-      if (connection.since + stalled <= now) {
+      if (connection.stage == Stage::silent || connection.since + stalled <= now) {
         slow.push_back(&connection);
       } else {
         next = std::min(next, connection.since + stalled);

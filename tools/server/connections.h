@@ -32,8 +32,9 @@ public:
   void answering(const ssl_st* tls);
   /// Its answer is ready and goes out to the client.
   void answered(const ssl_st* tls);
-  /// A connection that has stayed this long where it is, in its handshake or sending its request, is a slow
-  /// one, which is ended when others wait for a thread.
+  /// A connection that has stayed this long where it is, in its handshake, sending its request or taking in
+  /// its answer, is a slow one, which is ended when others wait for a thread, as is one that has sent
+  /// nothing.
   static constexpr std::chrono::milliseconds stalled{500};
   /// `waiting` counts the connections that wait for a thread, and changes only when this is told.
   void waitFor(const std::atomic<std::size_t>* waiting);
