@@ -153,14 +153,14 @@ void WheelFortuneScript::grant(WheelPrize prize) {
 }
 
 void WheelFortuneScript::extendUnlimitedLives() {
-  const auto extend = [this, end = readMoment(store(), keys::timeLimit)](Moment now) {
+  const Moment end = readMoment(store(), keys::timeLimit);
+  // Stored at once, so that leaving the scene before the server answers doesn't lose the prize. The running
+  // period may have been told by the server, whose clock the device's may be far behind: it is bounded only
+  // against the time source, here or at the next look.
+  writeMoment(store(), keys::timeLimit, std::max(end, game().now()) + LifeController::unlimitedPeriod);
+  startRoutine(uiController->getDataTime->IEGetDateTime([this, end](Moment now) {
     const Moment from = std::max(LifeController::unlimitedEnd(end, now), now);
     writeMoment(store(), keys::timeLimit, from + LifeController::unlimitedPeriod);
-  };
-  // Stored at once, so that leaving the scene before the server answers doesn't lose the prize.
-  extend(game().now());
-  startRoutine(uiController->getDataTime->IEGetDateTime([this, extend](Moment now) {
-    extend(now);
     uiController->lifeController->checkTimeLifeLimit();
   }));
 }

@@ -149,6 +149,34 @@ TEST_F(ClockSetBack, TheMissionsAndTheDaysInARowMoveOnADayAfterTheClockCameBack)
   EXPECT_EQ(get("changeWheater"), 1);
 }
 
+/// A player whose device clock differs from the time server's, which answers whenever the test sets its time.
+class AgainstTheServer : public testing::Test {
+protected:
+  AgainstTheServer() { seedPlayer(d, 10, 2); }
+  TimeServer& server() { return static_cast<TimeServer&>(d.game().network()); }
+
+  Driver d{{.adjustPlatform = [](Platform& platform) { platform.network = std::make_unique<TimeServer>(); }}};
+};
+
+TEST_F(AgainstTheServer, BothPrizesOfUnlimitedLivesOutliveAnAnswerThatCameTooLate) {
+  // The device is two hours behind the server. The free spin's prize is told the server's time, and the video
+  // spin's prize is left before its answer comes.
+  server().time = d.now() + 2h;
+  d.load("Main");
+  d.find<WheelFortuneScript>().ManageGift(WheelPrize::Lives);
+  d.wait(1);
+  server().time.reset();
+  d.find<WheelFortuneScript>().ManageGift(WheelPrize::Lives);
+  d.wait(1);
+
+  d.restart();
+  server().time = d.now() + 2h;
+  d.load("Main");
+  d.wait(1);
+  ASSERT_TRUE(d.visible("btnHearts/heartLimit"));
+  EXPECT_NEAR(secondsShown(d.text("btnHearts/heartLimit/time")), 60 * 60, 5);
+}
+
 TEST(PlayTime, OnlyTimeInTheGameCountsWhateverTheClocksSay) {
   Driver d({.adjustPlatform = [](Platform& platform) { platform.network = std::make_unique<TimeServer>(); }});
   seedPlayer(d, 6, 2);
