@@ -49,13 +49,20 @@ int LifeController::lives() const { return std::clamp(store().getInt(keys::life,
 
 void LifeController::askTime(std::function<void(Moment)> answer) {
   startRoutine(uiContorller->getDataTime->IEGetDateTime([this, answer = std::move(answer)](Moment now) {
-    clockOffset_ = now - game().now();
+    answered_.emplace(now, game().unscaledTime());
     answer(now);
   }));
 }
 
+Moment LifeController::sourceNow() const {
+  if (!answered_) return game().now();
+  const auto& [moment, at] = *answered_;
+  return moment +
+         std::chrono::floor<std::chrono::seconds>(std::chrono::duration<double>(game().unscaledTime() - at));
+}
+
 bool LifeController::canEnterLevel() const {
-  return lives() > 0 || readMoment(store(), keys::timeLimit) >= game().now() + clockOffset_;
+  return lives() > 0 || readMoment(store(), keys::timeLimit) >= sourceNow();
 }
 
 void LifeController::spendLife() {

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -80,6 +82,9 @@ private:
   int maximum() const;
   int lives() const;
   void askTime(std::function<void(Moment)> answer);
+  /// The time source's moment, its last answer run on by the game's own real seconds since, which a device
+  /// clock moved after that answer doesn't move. The device clock until the first answer.
+  Moment sourceNow() const;
   void refillAt(Moment now, bool decTime);
   void announceFullLives(long long secondsToNext);
   void stopCountdown();
@@ -91,8 +96,8 @@ private:
   Routine IELifeAnim(int index);
   Routine ieTimer(long long deltaTime);
 
-  /// How far the time source was ahead of the device when it last answered.
-  std::chrono::seconds clockOffset_{};
+  /// The last answer of the time source, and when it came in the game's real seconds.
+  std::optional<std::pair<Moment, double>> answered_;
   RoutineHandle lastRoutine_;
   RoutineHandle lastRoutineLifeAnim_;
   RoutineHandle lastTimeLimit_;

@@ -177,6 +177,23 @@ TEST_F(AgainstTheServer, BothPrizesOfUnlimitedLivesOutliveAnAnswerThatCameTooLat
   EXPECT_NEAR(secondsShown(d.text("btnHearts/heartLimit/time")), 60 * 60, 5);
 }
 
+TEST_F(AgainstTheServer, AClockSetBackDuringALevelLetsNoRetryInWithoutALife) {
+  // The last unlimited period ended yesterday, and the level takes the last life.
+  server().time = d.now();
+  d.store().setInt(keys::life, 1);
+  writeMoment(d.store(), keys::timeLife, d.now() + 19min);
+  writeMoment(d.store(), keys::timeLimit, d.now() - 24h);
+  d.load("Hypermarket");
+  d.wait(1);
+  ASSERT_EQ(d.store().getInt(keys::life), 0);
+
+  d.jumpClock(-24h * 365);
+  d.waitUntil([&] { return d.canTap("finishPanel/body/btnRestart"); }, 400);
+  d.tap("finishPanel/body/btnRestart");
+  d.wait(1);
+  EXPECT_TRUE(d.shows("انرژي شاگرد شما تمام شده است"));
+}
+
 TEST(PlayTime, OnlyTimeInTheGameCountsWhateverTheClocksSay) {
   Driver d({.adjustPlatform = [](Platform& platform) { platform.network = std::make_unique<TimeServer>(); }});
   seedPlayer(d, 6, 2);
