@@ -23,10 +23,6 @@ namespace chrono = std::chrono;
 constexpr chrono::minutes saveInterval{3};
 constexpr std::size_t shortestPhone = 11, shortestPassword = 4;
 
-std::string networkFailure(const char* betweenSentences) {
-  return std::string("ارتباط با سرور با خطا مواجه شده است.") + betweenSentences + "اينترنت خود را چک نماييد";
-}
-
 /// The same text always gives the same fingerprint, in every run of the game.
 std::string fingerprintOf(std::string_view text) {
   std::uint64_t hash = 14695981039346656037u;
@@ -168,7 +164,7 @@ Routine InternetStorageSpace::save(bool ErrorHandle) {
     if (ErrorHandle) btnOptionalSave->interactable = false;
   } else {
     log("setData not confirmed: " + (request.failed() ? request.error() : request.reply()));
-    if (ErrorHandle) showMessage(networkFailure(""));
+    if (ErrorHandle) showMessage(networkFailureText(""));
   }
   // Only a save that the player asked for comes behind the wait panel. A timed one must not take down
   // the panel of another request, such as a friend's code whose answer may pay.
@@ -220,7 +216,7 @@ Routine InternetStorageSpace::updateInfo(UpdateUserInfo info) {
     showMessage("اين شماره قبلا ثبت شده است");
   } else {
     log("updateInfo failed: " + (request.failed() ? request.error() : reply));
-    showMessage(networkFailure("\n"));
+    showMessage(networkFailureText("\n"));
   }
   uiController->panelWait->hide();
 }
@@ -244,7 +240,7 @@ Routine InternetStorageSpace::loadDataRetrive(std::string phoneNumber, std::stri
   } else {
     // No answer, or one that is no record: the account may well be there.
     log("loadDataRetrive failed: " + (request.failed() ? request.error() : std::string("not a record")));
-    showMessage(networkFailure("\n"));
+    showMessage(networkFailureText("\n"));
   }
 }
 

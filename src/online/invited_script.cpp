@@ -106,7 +106,9 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
   } else if (reply == "2") {
     ShowMessage("شما قبلا کد دعوت را وارد کرده ايد");
   } else {
-    if (reply == "3") ShowMessage("کد وارد شده صحيح نمي باشد");
+    // The player waited for this answer: one that never came, or can't be read, is told as the
+    // account's requests tell it, and the panel stays for another try.
+    ShowMessage(reply == "3" ? "کد وارد شده صحيح نمي باشد" : networkFailureText());
     co_return;
   }
   panelInvite->hide();

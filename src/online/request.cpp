@@ -7,6 +7,10 @@
 
 namespace kolvash {
 
+std::string networkFailureText(const char* betweenSentences) {
+  return std::string("ارتباط با سرور با خطا مواجه شده است.") + betweenSentences + "اينترنت خود را چک نماييد";
+}
+
 // Every request has a bound, so the game ends all the same, and what the answer grants is kept in the
 // frame in which it arrives.
 PayingRequests::PayingRequests(Game& game) {

@@ -21,6 +21,9 @@ struct PayingRequests {
   int open = 0;
 };
 
+/// What the player is told when a request that they waited for fails: the server was not reached.
+std::string networkFailureText(const char* betweenSentences = "\n");
+
 class ServerRequest {
 public:
   /// Sends it at once. It is abandoned with this object, and so with the routine that holds it.

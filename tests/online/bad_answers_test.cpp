@@ -6,6 +6,7 @@
 
 #include "online/online_support.h"
 #include "online/progress_keys.h"
+#include "online/request.h"
 #include "online/snapshot.h"
 #include "platform/desktop/https.h"
 #include "support/dead_port.h"
@@ -255,6 +256,10 @@ TEST(EndlessAnswers, AreGivenUpAndEveryWaitEnds) {
   player.press("btnSend");
   player.wait(0.5);
   EXPECT_FALSE(player.visible("panelWait"));
+  // The player who waited is told that the code didn't reach the server.
+  EXPECT_TRUE(player.shows(networkFailureText()));
+  player.back();
+  player.wait(0.5);
   EXPECT_TRUE(player.canTap("btnCancel"));
   player.press("btnCancel");
 
