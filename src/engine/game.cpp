@@ -133,6 +133,7 @@ void Game::commitSaves() {
   if (const auto error = platform_.saves->commit()) {
     log("Saving failed and will be tried again: " + *error, LogLevel::Error);
     nextCommit_ = unscaledTime_ + 1;
+    savesFailed.raise(*error);
   }
 }
 

@@ -106,6 +106,8 @@ public:
 
   void log(const std::string& text, LogLevel level = LogLevel::Info) { logged.raise(text, level); }
   Signal<const std::string&, LogLevel> logged;
+  /// Raised at each commit that fails, with the reason; the changes are kept and tried again.
+  Signal<const std::string&> savesFailed;
 
   /// The game's one T, which outlives scenes: made on first use, from the game if it takes one.
   template <class T>

@@ -17,6 +17,7 @@ std::vector<SceneDefinition> allScenes() {
                      buildDiagnostics(root);
                      build(root);
                      buildLeavingNotice(root);
+                     buildSaveWarning(root);
                    }});
   };
 

@@ -1,11 +1,24 @@
 #include "shell/save_notice.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/game.h"
 #include "shell/ui_controller.h"
 
 namespace kolvash {
+namespace {
+
+constexpr double minuteBetweenWarnings = 60;
+constexpr double warningShown = 6;
+
+/// Outlives scenes, so that a change of scene doesn't bring the warning back sooner.
+struct SaveWarnings {
+  double lastShown = -std::numeric_limits<double>::infinity();
+  bool toldAtQuit = false;
+};
+
+}  // namespace
 
 void SaveNotice::start() {
   const char* text = nullptr;
@@ -16,6 +29,31 @@ void SaveNotice::start() {
     case SaveRepair::AllLost: text = "main.savesAllLost"; break;
   }
   uiController->showMessage(game().text("main.savesTitle"), game().text(text));
+}
+
+void SaveWarning::awake() {
+  banner->hide();
+  failures_ = game().savesFailed.subscribe([this](const std::string&) { failed(); });
+}
+
+void SaveWarning::failed() {
+  SaveWarnings& warnings = game().service<SaveWarnings>();
+  const double now = game().unscaledTime();
+  if (game().quitting() ? std::exchange(warnings.toldAtQuit, true)
+                        : now - warnings.lastShown < minuteBetweenWarnings) {
+    return;
+  }
+  warnings.lastShown = now;
+  stopAllRoutines();
+  startRoutine(tell());
+}
+
+Routine SaveWarning::tell() {
+  text->setText(game().text("main.savesFailing"));
+  banner->show();
+  // Real seconds, since a paused level would hold it up for ever.
+  co_await realSeconds(warningShown);
+  banner->hide();
 }
 
 }  // namespace kolvash

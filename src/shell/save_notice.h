@@ -1,7 +1,9 @@
-// Tells the player, once a launch, what had to be mended when the saves were opened.
+// Tells the player what had to be mended when the saves were opened, and when progress can't be written.
 #pragma once
 
 #include "engine/component.h"
+#include "engine/label.h"
+#include "engine/signal.h"
 
 namespace kolvash {
 
@@ -13,6 +15,24 @@ public:
 
 protected:
   void start() override;
+};
+
+/// While the saves can't be written, says so at most once a minute, in any scene, and once more when the
+/// game ends. The store keeps the changes meanwhile and takes them all at the first write that succeeds.
+class SaveWarning : public Component {
+public:
+  /// Shown for a while each time; the scene places it.
+  Ref<Object> banner;
+  Ref<Label> text;
+
+protected:
+  void awake() override;
+
+private:
+  void failed();
+  Routine tell();
+
+  Subscription failures_;
 };
 
 }  // namespace kolvash

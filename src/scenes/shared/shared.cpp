@@ -6,6 +6,7 @@
 #include "shell/audio_setting.h"
 #include "shell/get_date_time.h"
 #include "shell/move_coin_and_gem.h"
+#include "shell/save_notice.h"
 
 namespace kolvash {
 namespace {
@@ -119,6 +120,15 @@ GoToScene& buildLoadingScreen(Object& root) {
   go.txtTip = addLabel(panel, "tip", "", {0, -308}, kit::outlinedText(28, {960, 90}));
   go.strTips = root.game().data("texts/shared.json")["tips"].texts();
   return go;
+}
+
+void buildSaveWarning(Object& root) {
+  auto& warning = root.addChild("saveWarning").add<SaveWarning>();
+  warning.object().layer = layers::Effects;
+  const kit::Labelled box =
+      kit::addSpeechBox(warning.object(), "banner", "", {0, 292}, {940, 118}, kit::Tail::None);
+  warning.banner = box.object;
+  warning.text = box.label;
 }
 
 UIController& buildUiController(Object& root) {

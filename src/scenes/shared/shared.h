@@ -19,6 +19,9 @@ UIController& buildUiController(Object& root);
 /// an answer that pays.
 void buildLeavingNotice(Object& root);
 
+/// The warning that progress can't be written now, near the top over everything but the loading screen.
+void buildSaveWarning(Object& root);
+
 /// The coin and gem counters, side by side around `at` (360 by 56 units), and their fly-ins. They lie on
 /// the interface layer unless the returned object is given another.
 Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at);
