@@ -23,6 +23,8 @@ namespace {
 
 /// After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr float longestFrame = 0.1f;
+/// How long the window stays to say that the last progress could not be saved.
+constexpr std::chrono::seconds farewell(4);
 
 /// The system asked the game to end, as closing its window does.
 volatile std::sig_atomic_t endAsked = 0;
@@ -94,6 +96,13 @@ void play(const CommandLine& line) {
     game.frame(std::min(passed.count(), longestFrame));
     game.draw();
     if (line.verbose) narrator.follow(game);
+    window.waitForNextFrame();
+  }
+  // Saves that fail as the game ends are told once more in the window, which stays while they are tried.
+  for (const auto end = lastFrame + farewell;
+       game.platform().saves->commit() && std::chrono::steady_clock::now() < end;) {
+    game.frame(1.f / 60);
+    game.draw();
     window.waitForNextFrame();
   }
   if (const auto error = game.platform().saves->commit()) {
