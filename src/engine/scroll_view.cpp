@@ -17,6 +17,14 @@ void ScrollView::moveTo(Vec2 position) {
       limit.y > 0 ? std::clamp(position.y, -limit.y, limit.y) : (size.y - contentSize.y) / 2};
 }
 
+void ScrollView::bringIntoView(Vec2 point, Vec2 margin) {
+  velocity_ = {};
+  const Vec2 at = object().worldTransform().undo(point);
+  const Vec2 room{std::max(0.f, size.x / 2 - margin.x), std::max(0.f, size.y / 2 - margin.y)};
+  const Vec2 inside{std::clamp(at.x, -room.x, room.x), std::clamp(at.y, -room.y, room.y)};
+  moveTo(content->position + inside - at);
+}
+
 float ScrollView::verticalPosition() const {
   return slack().y > 0 ? 0.5f - content->position.y / (2 * slack().y) : 1;
 }
@@ -44,7 +52,10 @@ void ScrollView::pointerDown(Vec2 point) {
   grip_ = object().worldTransform().undo(point) - content->position;
 }
 
-void ScrollView::pointerDrag(Vec2 point) { moveTo(object().worldTransform().undo(point) - grip_); }
+void ScrollView::pointerDrag(Vec2 point) {
+  // A drag begun before the view was held still goes no further.
+  if (interactable) moveTo(object().worldTransform().undo(point) - grip_);
+}
 
 void ScrollView::lateUpdate() {
   const float delta = game().unscaledDeltaTime();

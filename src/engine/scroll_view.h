@@ -23,6 +23,9 @@ public:
   void attachScrollbar(Slider& scrollbar);
 
   void stopGliding() { velocity_ = {}; }
+  /// Moves the content as far as it goes towards having `point`, on the stage, at least `margin` inside the
+  /// view.
+  void bringIntoView(Vec2 point, Vec2 margin = {});
   void turnWheel(float notches);
   bool answersTaps() const override { return false; }
   bool keepsDrag() const override { return true; }

@@ -14,7 +14,14 @@ constexpr int overviewFromLevel = 6;
 }  // namespace
 
 void MainHelp::onEnable() {
-  if (store().getInt(keys::help) < finished) play(showHelp());
+  if (store().getInt(keys::help) >= finished) return;
+  // It leads a new player to the first level. A save that has been there, such as one mended from its
+  // copy with the help's own key lost, is past it.
+  const bool firstLevelPlayed = store().getInt(keys::maxLevel, 1) > 1 ||
+                                store().getInt(keys::starsLevel(1)) > 0 ||
+                                store().getInt(keys::isSeenCoreHelpHyper1) != 0;
+  if (firstLevelPlayed) return store().setInt(keys::help, finished);
+  play(showHelp());
 }
 
 void MainHelp::onDisable() {
@@ -62,7 +69,7 @@ HelpScript::Script MainHelp::showHelp() {
     {wait(1.05f), findFirstLevel, show(tavrek), turnTo(stepHelpFirst[0]), show(panelHelp), offer(btnHelp),
      sent(1)},
     {turnTo(stepHelpFirst[1]), wait(0.3f), offer(btnHelp), write(keys::help, 1), sent(2)},
-    {turnTo(stepHelpFirst[2]), wait(0.1f), offer(btnLevel1Help), write(keys::help, 2), sent(3)},
+    {turnTo(stepHelpFirst[2]), wait(0.1f), findFirstLevel, offer(btnLevel1Help), write(keys::help, 2), sent(3)},
     {turnTo({}), hide(tavrek), wait(0.5f), offer(btnStartLevel), write(keys::help, 3)},
     {write(keys::help, finished)},
   }, "nextStepFirstTime"};

@@ -137,7 +137,8 @@ TEST_F(Reinstalled, DecliningKeepsTheNewGameAndSavesIt) {
 TEST(CloudSave, TheFirstTutorialGivesWayToALateOfferAndComesBackWhenItIsDeclined) {
   HeldRequests network;
   Player player(network.device());
-  player.store().deleteKey(keys::help);
+  // A new player's, who has yet to play the first level.
+  for (const keys::Key key : {keys::help, keys::isSeenCoreHelpHyper1}) player.store().deleteKey(key);
   const auto beginTutorial = [&] {
     player.tapWhenReady("btnPlay");
     player.waitUntil([&] { return askedTap(player).has_value(); });

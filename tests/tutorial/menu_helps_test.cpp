@@ -69,7 +69,7 @@ TEST_F(MenuHelps, ANewPlayerIsLedFromTheMapToAWinAndTheFirstUpgrade) {
 }
 
 TEST_F(MenuHelps, AnUnfinishedMapHelpStartsOverAndFindsTheFirstLevelFromAfar) {
-  reach(25);
+  d.store().setInt(keys::nowLevel, 25);
   d.store().setInt(keys::help, 2);
   openMap();
   tapAsAsked();
@@ -78,6 +78,42 @@ TEST_F(MenuHelps, AnUnfinishedMapHelpStartsOverAndFindsTheFirstLevelFromAfar) {
   followTutorial(d);
   awaitScene("InteriorAndUpgrade1");
   EXPECT_EQ(d.store().getInt(keys::nowLevel), 1);
+}
+
+// A drag begun on the map as its help opens would carry on past the first level that the help has just
+// found, and while the help points at that level nothing else takes a tap.
+TEST_F(MenuHelps, TheLevelThatTheMapHelpPointsAtIsInView) {
+  openMap();
+  d.wait(1);
+  d.drag({300, -100}, {-500, 250});
+  ASSERT_FALSE(stageRect.contains(d.object("level1").worldPosition()))
+      << "the drag outlasts the help's opening";
+  d.wait(1);
+  for (int step = 0; step < 2; ++step) tapAsAsked();
+  d.waitUntil([this] { return askedTap(d).has_value(); }, 2);
+  EXPECT_TRUE(stageRect.contains(d.object("level1Help").worldPosition()));
+  d.drag(d.object("level1Help").worldPosition(), {-500, 250});
+  followTutorial(d);
+  awaitScene("InteriorAndUpgrade1");
+  EXPECT_EQ(d.store().getInt(keys::nowLevel), 1);
+}
+
+// A save mended from its copy can have lost the help's own key, but not what the player did.
+TEST_F(MenuHelps, TheMapHelpIsDoneForASaveThatHasPlayedTheFirstLevel) {
+  const std::pair<std::string, int> played[] = {{std::string(keys::maxLevel), 15},
+                                                {keys::starsLevel(1), 1},
+                                                {std::string(keys::isSeenCoreHelpHyper1), 1}};
+  for (const auto& [key, value] : played) {
+    SCOPED_TRACE(key);
+    d.store().deleteAll();
+    d.store().setInt(keys::help, 2);
+    d.store().setInt(key, value);
+    openMap();
+    d.wait(3);
+    EXPECT_FALSE(d.visible("panelHelp"));
+    EXPECT_EQ(d.store().getInt(keys::help), 4);
+    EXPECT_TRUE(d.canTap("level1"));
+  }
 }
 
 TEST_F(MenuHelps, LeavingTheMapBeforeItsHelpOpensLeavesNoLock) {

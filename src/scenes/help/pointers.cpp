@@ -50,12 +50,20 @@ void Lift::onEnable() {
   group_ = lifted_.parent();
   while (group_ && !group_->sortingGroup) group_ = group_->parent();
   if (group_) group_->sortingGroup = false;
+
+  for (Object* above = lifted_.parent(); above && !view_; above = above->parent())
+    view_ = above->get<ScrollView>();
+  if (!view_) return;
+  const Button* button = lifted_.get<Button>();
+  view_->bringIntoView(lifted_.worldPosition(), button ? button->worldArea().size() / 2 : Vec2{});
+  viewWasInteractable_ = std::exchange(view_->interactable, false);
 }
 
 void Lift::onDisable() {
   lifted_.layer = layer_;
   lifted_.order = order_;
   if (group_) std::exchange(group_, nullptr)->sortingGroup = true;
+  if (view_) std::exchange(view_, nullptr)->interactable = viewWasInteractable_;
 }
 
 void Highlight::onEnable() {

@@ -5,6 +5,7 @@
 
 #include "engine/button.h"
 #include "engine/image.h"
+#include "engine/scroll_view.h"
 
 namespace kolvash::help {
 
@@ -35,6 +36,10 @@ protected:
 private:
   Object& lifted_;
   std::optional<int> layer_, order_;
+  /// The scroll view that holds it, which keeps still meanwhile: a finger on the lifted object would
+  /// otherwise drag it out of sight, and leave nothing to tap.
+  ScrollView* view_ = nullptr;
+  bool viewWasInteractable_ = true;
   /// The panel that would hold it down, and is no sorting group meanwhile.
   Object* group_ = nullptr;
 };
