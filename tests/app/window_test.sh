@@ -114,6 +114,33 @@ click btnExit
 click panelExit/body/exit 'tap btnExit' 'wait 1'
 ends_cleanly 'a click on its exit button in a window that had grown too large'
 
+# A level whose window goes out of sight pauses, and shows its pause panel when the window is back. The
+# player has seen every help.
+before=()
+for seen in isSeenCoreHelpHyper1 isSeenCoreHelpHyper2 isSeenCoreHelpMive isSeenCoreHelpBotiq isSeenCoreHelpShokolat \
+  isSeenCoreHelpShagerdSari isSeenCoreHelpTahvilAuto isSeenCoreHelpAnam2X isSeenCleanHelp isSeenFullShelfHelp \
+  isSeenTrashHelp helpPowerUps helpAbnabat cancelInvite comment; do
+  before+=("set $seen 1")
+done
+before+=('set helpShagerdSari 4' 'set helpTahvilAuto 4' 'set helpAnam2X 4' 'set help 10')
+printf '%s\n' "${before[@]}" | "$build/kolvash-drive" --data-dir "$scratch/level" >/dev/null
+launch "$scratch/level"
+click btnPlay
+click level1 'tap btnPlay' 'wait 3'
+click btnStart 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2'
+click btnNext 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2' 'tap btnStart' 'wait 8'
+click btnPlay 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2' 'tap btnStart' 'wait 8' 'tap btnNext' 'wait 8'
+await 'scene Hypermarket'
+sleep 3
+xdotool windowunmap --sync "$window"
+sleep 5
+xdotool windowmap --sync "$window"
+# The resume button of the pause panel, which the driver would reach only by pausing.
+click_at btnResume 0 -30
+kill -TERM "$game"
+ends_cleanly 'a request to close in a paused level'
+before=()
+
 # Told to end while a gift code's answer is on its way, the game waits for it, and the next start pays the
 # gift once. Each answer of this server takes four seconds.
 mkdir "$scratch/peer"
