@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/other_apps.h"
@@ -22,13 +24,27 @@ sockaddr_in loopbackAddress(const std::string& address, int port) {
   return made;
 }
 
+// One for each certificate, shared by the clients that trust it: making one is slow, and the clients of a
+// flood would otherwise spend their time on it, and hold up the server meanwhile.
+ssl_ctx_st* contextTrusting(const std::string& caFile) {
+  static std::mutex mutex;
+  static std::map<std::string, SSL_CTX*> made;
+  const std::lock_guard lock(mutex);
+  SSL_CTX*& context = made[caFile];
+  if (!context) {
+    context = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_load_verify_locations(context, caFile.c_str(), nullptr);
+    SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+  }
+  SSL_CTX_up_ref(context);
+  return context;
+}
+
 }  // namespace
 
 LoopbackClient::LoopbackClient(const std::string& url, const std::string& caFile, const std::string& from) {
-  // Made before it connects, so that the server waits for nothing of the client's own.
-  context_ = SSL_CTX_new(TLS_client_method());
-  SSL_CTX_load_verify_locations(context_, caFile.c_str(), nullptr);
-  SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, nullptr);
+  // Before it connects, so that the server waits for nothing of the client's own.
+  context_ = contextTrusting(caFile);
   const int port = std::stoi(url.substr(url.rfind(':') + 1));
   socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
   const sockaddr_in source = loopbackAddress(from, 0);

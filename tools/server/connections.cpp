@@ -259,10 +259,11 @@ Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
     if (connection.ended) {
       wanted -= std::min<std::size_t>(wanted, 1);
     } else if (connection.stage != Stage::answering) {
-      if (connection.stage == Stage::silent || connection.since + stalled <= now) {
+      const auto slowFrom = connection.since + (connection.stage == Stage::silent ? silent : stalled);
+      if (slowFrom <= now) {
         slow.push_back(&connection);
       } else {
-        next = std::min(next, connection.since + stalled);
+        next = std::min(next, slowFrom);
       }
     }
   }

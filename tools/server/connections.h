@@ -33,9 +33,9 @@ public:
   /// Its answer is ready and goes out to the client.
   void answered(const ssl_st* tls);
   /// A connection that has stayed this long where it is, in its handshake, sending its request or taking in
-  /// its answer, is a slow one, which is ended when others wait for a thread, as is one that has sent
-  /// nothing.
-  static constexpr std::chrono::milliseconds stalled{500};
+  /// its answer, is a slow one, which is ended when others wait for a thread, and so is one that has sent
+  /// nothing for the shorter while.
+  static constexpr std::chrono::milliseconds stalled{500}, silent{100};
   /// `waiting` counts the connections that wait for a thread, and changes only when this is told.
   void waitFor(const std::atomic<std::size_t>* waiting);
   /// The count of those that wait for a thread has changed.
