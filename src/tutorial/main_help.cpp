@@ -1,7 +1,10 @@
 #include "tutorial/main_help.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "progression/powerup_table.h"
+#include "shell/catalog.h"
 #include "shell/level_controller.h"
 
 namespace kolvash {
@@ -53,7 +56,10 @@ void MainHelp::levelChosen() {
 }
 
 void MainHelp::SetMaxLevel(const std::string& text) {
-  if (const auto level = parseNumber<int>(text)) store().setInt(keys::maxLevel, *level);
+  // Only a level that play can open: any other would make the player's own cloud record one that no
+  // restore takes.
+  if (const auto level = parseNumber<int>(text))
+    store().setInt(keys::maxLevel, std::clamp(*level, 1, lastLevel + 1));
 }
 
 // clang-format off

@@ -42,7 +42,8 @@ public:
   void levelChosen();
   /// The handler of all the overlay's buttons.
   void nextStep() { advance(); }
-  /// A development tool. A text that is no whole number changes nothing.
+  /// A development tool. A text that is no whole number changes nothing; a level beyond the first or the
+  /// button after the last is brought to it.
   void SetMaxLevel(const std::string& text);
 
 protected:

@@ -1,5 +1,7 @@
 #include "engine/label.h"
+#include "online/progress_keys.h"
 #include "progression/powerup_table.h"
+#include "shell/catalog.h"
 #include "tutorial/taught_level.h"
 #include "tutorial/tavrek_scripts.h"
 
@@ -248,6 +250,14 @@ TEST(LevelField, ExistsOnlyWithTheConsoleAndTakesOnlyNumbers) {
     d.tap("maxLevelField");
     d.type("\b\n");
     EXPECT_EQ(d.store().getInt(keys::maxLevel), 12);
+    // Only levels that play can open, or the player's own cloud record would be refused.
+    for (const auto& [typed, level] : {std::pair{"5000", lastLevel + 1}, {"0", 1}, {"-7", 1}}) {
+      d.tap("maxLevelField");
+      d.type(std::string(8, '\b') + typed + "\n");
+      EXPECT_EQ(d.store().getInt(keys::maxLevel), level) << typed;
+    }
+    const SnapshotKeys lists = progressKeys(d.game());
+    EXPECT_TRUE(lists.read(lists.GetData(d.store())));
   }
 }
 
