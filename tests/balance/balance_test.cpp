@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "drive/campaign.h"
+#include "online/progress_keys.h"
 #include "progression/interior_table.h"
 #include "support/folders.h"
 #include "support/tutorials.h"
@@ -74,6 +75,9 @@ TEST(Balance, Campaign) {
 
   EXPECT_EQ(d.store().getInt(keys::maxLevel), lastLevel + 1);
   expectCoinsToBeNeeded(rows);
+  const SnapshotKeys lists = progressKeys(d.game());
+  std::string refused;
+  EXPECT_TRUE(lists.read(lists.GetData(d.store()), &refused)) << "the cloud record is refused at " << refused;
   Store taught;
   markTutorialsSeen(taught);
   using namespace keys;

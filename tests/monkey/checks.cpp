@@ -5,6 +5,7 @@
 #include "level/incom_manager_core.h"
 #include "level/main_class_core.h"
 #include "monkey/monkey.h"
+#include "online/progress_keys.h"
 #include "progression/powerup_table.h"
 #include "shell/go_to_scene.h"
 
@@ -18,6 +19,16 @@ void Monkey::checkStocks() {
   };
   for (const keys::Key key : {keys::coin, keys::gem, keys::life}) check(key);
   for (const Powerup& powerup : powerups::all) check(powerup.strPlayerPrefsName);
+}
+
+// Whatever play has stored, the player's own cloud record must be restorable.
+void Monkey::checkRecord() {
+  if (!recordIsPlayed) return;
+  const SnapshotKeys lists = progressKeys(driver_.game());
+  std::string refused;
+  if (!lists.read(lists.GetData(driver_.store()), &refused)) {
+    throw std::runtime_error(fmt::format("the cloud record is refused at {}", refused));
+  }
 }
 
 // The counts are held against the orders themselves: a customer is served when no line is open.

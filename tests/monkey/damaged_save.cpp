@@ -113,6 +113,7 @@ private:
 void playDamagedSave(const Trial& trial) {
   Monkey monkey(trial, {.console = trial.seed % 4 == 3, .server = trial.seed % 2 == 1});
   Driver& driver = monkey.driver();
+  monkey.recordIsPlayed = false;
   damage(driver.game(), trial.seed, monkey.random());
   monkey.launch();
   const Store save = driver.store();

@@ -77,6 +77,8 @@ void Monkey::settle() {
   if (driver_.game().quitting()) return launch();
   driver_.logs().clear();
   checkStocks();
+  // The check reads every key, so it comes now and then; what play stores stays long enough to be seen.
+  if (trial_.trail.actions % 20 == 0) checkRecord();
   checkCustomers();
   checkTime();
   if (level_ && level_->mainRef->isFinishGame && !std::exchange(finishCounted_, true)) {
@@ -126,6 +128,7 @@ void Monkey::play(int actions) {
     settle();
   }
   walkToTheMap();
+  checkRecord();
 }
 
 void Monkey::act() {

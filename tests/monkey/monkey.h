@@ -37,6 +37,8 @@ public:
   void draw();
   /// Takes so many random actions, and then finds the map.
   void play(int actions);
+  /// Whether the player's own cloud record must stay restorable; a save of nonsense needn't be.
+  bool recordIsPlayed = true;
 
   // routes.cpp
   /// Taps the first of these that is within reach, by the end of its path.
@@ -83,6 +85,7 @@ private:
 
   // checks.cpp
   void checkStocks();
+  void checkRecord();
   void checkCustomers();
   void checkTime();
 
