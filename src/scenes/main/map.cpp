@@ -82,9 +82,8 @@ void addGate(LevelController& levels, Object& page, const ShopInfo& shop, Vec2 f
   kit::sway(kit::addIcon(lock, "padlock", "icon/lock", {0, 122}, 84).object(), 5);
   const kit::Labelled stars = kit::addCounter(lock, "stars", "icon/star", {6, 40}, 200);
   stars.object.setScale(1.15f);
-  // The rule counts in plain digits; the levels around the gate show Persian ones.
-  stars.label.style = kit::bodyText(27, {}, Align::Right);
-  stars.label.style.persianDigits = true;
+  stars.label.style.box = {};
+  stars.label.style.align = Align::Right;
   stars.label.object().position.x = 0;
   addLabel(stars.object, "limit", "/ " + std::to_string(starLimit), {7, 0},
            {.size = 27, .align = Align::Left, .persianDigits = true});

@@ -100,9 +100,7 @@ void addShutShopPanel(MainScene& scene) {
   const auto addCount = [&](const std::string& name, float x) -> Label& {
     Object& well = kit::addWell(body, name, {x, -92}, {196, 140});
     addLabel(well, "caption", game.text("map." + name), {0, 36}, kit::noteText(23));
-    Label& count = kit::addCounter(well, "stars", "icon/star", {6, -22}, 150).label;
-    count.style.persianDigits = true;
-    return count;
+    return kit::addCounter(well, "stars", "icon/star", {6, -22}, 150).label;
   };
   levels.txtStarNow = addCount("starsNow", 270);
   levels.txtStarLimit = addCount("starsNeeded", 60);

@@ -35,7 +35,6 @@ void addBuyPanel(PowerupEngine& engine, Object& root, std::string name, int laye
   engine.txtCoin = buy.label;
   addLabel(body, "balanceTitle", game.text("powerups.balance"), {-38, -132}, kit::noteText(22));
   engine.txtBalance = kit::addCounter(body, "balance", "icon/gem", {-190, -134}, 140).label;
-  engine.txtBalance->style.persianDigits = true;
 }
 
 }  // namespace

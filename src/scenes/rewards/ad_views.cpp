@@ -89,8 +89,6 @@ FinishGift& buildFinishGift(Object& root, UIController& ui, Object& finishPanel,
   addIcon(button, "video", "icon/video", {48, 0}, 52);
   const Labelled amount = addCounter(button, "amount", "icon/coin", {4, -58}, 150);
   gift.txtValue = amount.label;
-  // "+" and plain digits from its rule; the panel beside it counts in Persian ones.
-  gift.txtValue->style.persianDigits = true;
   gift.imgCoin = amount.object.at("icon");
   gift.imgGem = addIcon(amount.object, "gem", "icon/gem", gift.imgCoin->position, 60).object();
   return gift;

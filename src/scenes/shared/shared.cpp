@@ -153,8 +153,6 @@ Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at) {
   };
   ui.txtCoin = coins.label;
   ui.txtGem = gems.label;
-  // The balances come in plain digits from the hub; they sit beside level names and counts in Persian ones.
-  ui.txtCoin->style.persianDigits = ui.txtGem->style.persianDigits = true;
   ui.moveCoin = addFlyIn(ui, balances.addChild("coinFlight", iconOf(coins) - MoveCoinAndGem::coinTarget),
                          Currency::Coin);
   ui.moveGem =
