@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "online/server_paths.h"
 #include "platform/desktop/device_id.h"
 #include "platform/desktop/files.h"
 #include "shell/keys.h"
@@ -65,10 +66,9 @@ std::optional<CommandLine> readCommandLine(int argc, char** argv) {
 std::string deviceIdOf(const CommandLine& line, const Store& progress,
                        const std::function<void(const std::string&)>& tell) {
   if (!line.deviceId.empty()) return line.deviceId;
-  // An earlier version kept the identifier in the saves alone, followed by "02". A data folder that
+  // An earlier version kept the identifier in the saves alone, with its mark. A data folder that
   // outlived its identifier so still finds its record on the server.
-  std::string earlier = progress.getString(keys::deviceUniqueIdentifier);
-  earlier.resize(earlier.ends_with("02") ? earlier.size() - 2 : 0);
+  const std::string earlier = unmarkedDeviceId(progress.getString(keys::deviceUniqueIdentifier));
   KeptDeviceId kept = keptDeviceId(configDir(line.dataDir), line.dataDir, earlier);
   for (const std::string& notice : kept.notices) tell(notice);
   return kept.id;

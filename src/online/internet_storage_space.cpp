@@ -66,7 +66,7 @@ void InternetStorageSpace::showMessage(std::string_view text) { uiController->sh
 
 void InternetStorageSpace::awake() {
   if (deviceIdentifier().empty()) {
-    store().setString(keys::deviceUniqueIdentifier, game().platform().deviceId + "02");
+    store().setString(keys::deviceUniqueIdentifier, game().platform().deviceId + std::string(deviceMark));
   }
   log("Uniq: " + deviceIdentifier());
   plain().addInt(keys::plain::counterSave, 1);

@@ -32,13 +32,11 @@ std::string invite(std::string_view code) {
 
 std::string InvitedScript::storedCode() const { return store().getString(keys::inviteCode); }
 
-// The identifier that the cloud save sends, without the "02" that it adds, so that both speak of one device
+// The identifier that the cloud save sends, without the mark that it adds, so that both speak of one device
 // even where the saves came with an identifier of another.
 std::string InvitedScript::deviceId() const {
-  std::string stored = store().getString(keys::deviceUniqueIdentifier);
-  if (!stored.ends_with("02") || stored.size() == 2) return game().platform().deviceId;
-  stored.resize(stored.size() - 2);
-  return stored;
+  const std::string kept = unmarkedDeviceId(store().getString(keys::deviceUniqueIdentifier));
+  return kept.empty() ? game().platform().deviceId : kept;
 }
 int InvitedScript::rewardsReceived() const { return std::max(0, store().getInt(keys::countRewardReceived)); }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace kolvash::paths {
 
@@ -28,5 +30,11 @@ inline constexpr std::size_t mostRecordBytes = 128 * 1024;
 
 /// The form field by which the account operations name a device.
 inline constexpr const char* deviceField = "deviceUniqueIdentifier";
+/// The cloud save keeps the device's identifier in the saves, followed by this mark, and sends it so.
+inline constexpr std::string_view deviceMark = "02";
+/// The identifier that one kept with its mark names; empty for a text that bears no mark.
+inline std::string unmarkedDeviceId(std::string_view kept) {
+  return kept.ends_with(deviceMark) ? std::string(kept.substr(0, kept.size() - deviceMark.size())) : "";
+}
 
 }  // namespace kolvash
