@@ -33,10 +33,19 @@ const std::string& madeUpHash() {
 
 // The thread that waits for a turn at hashing and hashes stands aside from those that serve connections,
 // and the queue for a turn is short, so that a flood of passwords holds up nothing else.
-void GameServer::refuseHashing(const Request& request) {
-  logRefusal("turned away a password from {}: too many wait for their turn", request.peer);
-  throw OverQuota{{.status = 503}};
-}
+class GameServer::HashingTurn {
+public:
+  HashingTurn(GameServer& server, const Request& request) : turn_(server.hashing_.take()) {
+    if (turn_) return;
+    logRefusal("turned away a password from {}: too many wait for their turn", request.peer);
+    throw OverQuota{{.status = 503}};
+  }
+
+private:
+  // Stands aside first, so that the wait for a turn holds no thread either.
+  const Workers::Aside aside_;
+  const std::optional<Turns::Turn> turn_;
+};
 
 std::optional<std::string> GameServer::passwordHashOf(const std::string& phone) {
   return stored([&]() -> std::optional<std::string> {
@@ -57,9 +66,7 @@ bool GameServer::passwordMatches(const Request& request) {
   }
   const auto hash = passwordHashOf(phone);
   const std::string password = request.field("pass");
-  const Workers::Aside aside;
-  const auto turn = hashing_.take();
-  if (!turn) refuseHashing(request);
+  const HashingTurn turn(*this, request);
   const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
                                                 password.size()) == 0 &&
                        hash;
@@ -121,9 +128,7 @@ std::string GameServer::updateInfo(const Request& request) {
   auto account = known();
   if (account.empty()) {
     const std::string hash = [&] {
-      const Workers::Aside aside;
-      const auto turn = hashing_.take();
-      if (!turn) refuseHashing(request);
+      const HashingTurn turn(*this, request);
       return argon2Hash(request.field("pass"));
     }();
     const bool made = stored([&] {

@@ -56,8 +56,8 @@ private:
   std::string loadDataRetrive(const Request& request);
   /// Checks the request's phone number and password, taking no lock meanwhile.
   bool passwordMatches(const Request& request);
-  /// When no turn at hashing is to be had: throws the answer 503.
-  [[noreturn]] static void refuseHashing(const Request& request);
+  /// A turn at hashing a password, held while it lives. Throws the answer 503 when none is to be had.
+  class HashingTurn;
   std::optional<std::string> passwordHashOf(const std::string& phone);
 
   // invitations.cpp
