@@ -1,5 +1,8 @@
 #include "shell/splash.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/game.h"
 #include "progression/day_tasks.h"
 #include "progression/powerup_table.h"
@@ -41,21 +44,19 @@ void copyLevel(Store& store, int from, int to) {
   }
 }
 
-/// Below these a purchase would vanish into a debt, and no goods would be on sale to win a level with.
+/// Below these a purchase would vanish into a debt, and no goods would be on sale to win a level with. A
+/// balance that an older version let grow past its bound would make the player's own record one that no
+/// restore takes.
 void raiseImpossibleValues(Store& store) {
-  const auto atLeast = [&](keys::Key key, int least) {
-    if (store.getInt(key, least) < least) store.setInt(key, least);
+  const auto within = [&](keys::Key key, int least, int most = std::numeric_limits<int>::max()) {
+    const int value = store.getInt(key, least);
+    if (value < least || value > most) store.setInt(key, std::clamp(value, least, most));
   };
-  atLeast(keys::maxLevel, 1);
-  atLeast(keys::coin, 0);
-  atLeast(keys::gem, 0);
-  atLeast(keys::life, 0);
-  for (const Powerup& powerup : powerups::all) atLeast(powerup.strPlayerPrefsName, 0);
-  // A balance that an older version let grow past the bound would make the player's own record one that
-  // no restore takes.
-  for (const keys::Key balance : {keys::coin, keys::gem}) {
-    if (store.getInt(balance) > mostHeld) store.setInt(balance, mostHeld);
-  }
+  within(keys::maxLevel, 1);
+  within(keys::coin, 0, mostHeld);
+  within(keys::gem, 0, mostHeld);
+  within(keys::life, 0);
+  for (const Powerup& powerup : powerups::all) within(powerup.strPlayerPrefsName, 0);
 }
 
 }  // namespace
