@@ -55,8 +55,6 @@ void LevelController::SetMapPosition(int level) {
   const Page& page = pages[second];
   pages[!second].content->hide();
   page.content->show();
-  btnNextMap->object().setShown(!second);
-  btnPreviousMap->object().setShown(second);
   srPanelMap->content = page.content;
   srPanelMap->contentSize = page.size;
   srPanelMap->stopGliding();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "drive/bot.h"
 #include "drive/driver.h"
@@ -76,10 +77,71 @@ TEST_F(LevelMap, ItOpensAtTheLastLevelPlayedAndCanBeDragged) {
   EXPECT_LT(d.object("page2").position.x, 700);
   EXPECT_FALSE(d.visible("panelLevel"));
 
+  // The signposts stand where the road leaves the page, by the first level of the second page.
+  d.drag(grip - Vec2{300, 0}, grip);
+  d.wait(1);
   d.tap("previousPage");
   EXPECT_TRUE(d.canTap("level60"));
   d.tap("nextPage");
   EXPECT_TRUE(d.canTap("level61"));
+}
+
+/// Where a signpost lies, and which way the plank that carries its words reaches out from its pole.
+struct Signpost {
+  Rect area;
+  float reach;
+};
+
+Signpost signpost(Object& post) {
+  const Image& sign = *post.at("sign").get<Image>();
+  const Rect picture = sign.object().worldTransform().bounds(sign.sprite->ink);
+  const Rect button = post.get<Button>()->worldArea();
+  return {{{std::min(picture.min.x, button.min.x), std::min(picture.min.y, button.min.y)},
+           {std::max(picture.max.x, button.max.x), std::max(picture.max.y, button.max.y)}},
+          picture.centre().x - sign.object().worldPosition().x};
+}
+
+bool overlap(const Rect& a, const Rect& b) { return !a.intersection(b).empty(); }
+
+TEST_F(LevelMap, TheSignpostsPointAlongTheRoadAndCoverNoLevelWhereverTheMapIsDragged) {
+  reach(lastLevel + 1);
+  openMap();
+  // The levels run from left to right over both pages, so the way on is to the right.
+  for (const auto& [level, post, way] : {std::tuple{1, "nextPage", 1.f}, {lastLevel, "previousPage", -1.f}}) {
+    SCOPED_TRACE(post);
+    d.find<LevelController>().SetMapPosition(level);
+    d.frames();
+    const Object& page = *d.find<LevelController>().srPanelMap->content;
+    const auto dragBy = [&](Vec2 by) {
+      d.drag({0, 0}, by);
+      for (Vec2 last{1e9f, 0}; distance(last, page.position) > 0.01f; d.frames()) last = page.position;
+    };
+    for (int i = 0; i < 8; ++i) dragBy({400, -300});
+
+    std::set<int> covered;
+    int positions = 0, pointingWrong = 0;
+    bool reachable = false;
+    for (int row = 0;; ++row) {
+      for (Vec2 before{1e9f, 0}; distance(before, page.position) > 1; ++positions) {
+        const Signpost sign = signpost(d.object(post));
+        pointingWrong += sign.reach * way < 30;
+        reachable |= d.canTap(post);
+        for (int each = 1; each <= lastLevel + 1; ++each) {
+          const Object& other = d.object(button(each));
+          if (other.live() && overlap(sign.area, other.get<Button>()->worldArea())) covered.insert(each);
+        }
+        before = page.position;
+        dragBy({row % 2 ? 160.f : -160.f, 0});
+      }
+      const float height = page.position.y;
+      dragBy({0, 120});
+      if (std::abs(page.position.y - height) < 1) break;
+    }
+    EXPECT_GT(positions, 40);
+    EXPECT_EQ(pointingWrong, 0);
+    EXPECT_EQ(covered, std::set<int>());
+    EXPECT_TRUE(reachable);
+  }
 }
 
 /// The names of the pictures on the object and below it.

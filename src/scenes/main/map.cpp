@@ -113,15 +113,17 @@ void addShop(LevelController& levels, Object& page, const DataNode& place, const
   }
 }
 
-/// A signpost at the edge of the map with its words on its plank, so that it is never taken for Back.
-Button& addPageButton(LevelController& levels, const std::string& name, bool onward, int level) {
-  Object& post = levels.object().addChild(name, {526, -352});
-  post.layer = layers::Interface;
+/// A signpost by the road at the end of a page, with its words on its plank, so that it is never taken for
+/// Back. The plank reaches out from its pole the way it points.
+Button& addPageButton(LevelController& levels, Object& page, const std::string& name, bool onward, int level,
+                      Vec2 foot) {
+  Object& post = page.addChild(name, foot);
   addImage(post, "sign", onward ? "map/signpost/onward" : "map/signpost/back");
-  addLabel(post, "caption", levels.game().text("map." + name), {onward ? 10.f : -10.f, 102},
+  const float side = onward ? 1 : -1;
+  addLabel(post, "caption", levels.game().text("map." + name), {side * 62, 102},
            kit::outlinedText(26, {150, 50}));
-  Button& button = post.add<Button>(Vec2{212, 170}, [&levels, level] { levels.SetMapPosition(level); });
-  button.offset = {0, 84};
+  Button& button = post.add<Button>(Vec2{228, 170}, [&levels, level] { levels.SetMapPosition(level); });
+  button.offset = {side * 68, 84};
   button.disabledTint.a = 1;
   return button;
 }
@@ -144,12 +146,12 @@ void buildMap(MainScene& scene) {
     levels.pages[index] = {page, pointOf(layout["size"])};
     paintMapPage(page, layout);
     for (const DataNode& place : layout["shops"].items()) addShop(levels, page, place, file["starLimits"]);
-    if (index == 1) {
-      levels.btnNextMap = addPageButton(levels, "nextPage", true, level + 1);
-      levels.btnPreviousMap = addPageButton(levels, "previousPage", false, level);
-    }
+    // The road of the first page leads on where it ends, and that of the second comes back where it begins.
+    const Vec2 post = pointOf(layout["signpost"]);
+    if (index == 1) levels.btnPreviousMap = addPageButton(levels, page, "previousPage", false, level, post);
     for (const DataNode& place : layout["levels"].items())
       addLevelButton(levels, page, ++level, pointOf(place));
+    if (index == 0) levels.btnNextMap = addPageButton(levels, page, "nextPage", true, level + 1, post);
   }
   if (level != lastLevel + 1) file["pages"].reject("must place every level and the one still to come");
   levels.srPanelMap->content = levels.pages[0].content;

@@ -139,6 +139,8 @@ void paintMapPage(Object& page, const DataNode& layout) {
   paintRoad(page, road);
   for (const Vec2 point : road) plot.reserve(Rect::around(point, {62, 62}));
 
+  // The signpost's plank reaches out to one side or the other.
+  plot.reserve(Rect::around(pointOf(layout["signpost"]) + Vec2{0, 84}, {380, 180}));
   for (const DataNode& shop : layout["shops"].items()) {
     plot.reserve(Rect::around(pointOf(shop["at"]) + Vec2{0, 110}, {240, 260}));
   }
