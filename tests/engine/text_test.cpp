@@ -128,6 +128,35 @@ TEST_F(Text, PlainDigitsCanBeDrawnPersian) {
   EXPECT_TRUE(pixels("در 12 ثانیه", {.persianDigits = true}) == pixels("در ۱۲ ثانیه"));
 }
 
+TEST_F(Text, FiguresOfFiveDigitsOrMoreAreDrawnInGroupsOfThree) {
+  const TextStyle persian{.persianDigits = true};
+  TextStyle typed = persian, tagged = persian;
+  typed.groupsFigures = false;
+  tagged.colorSpans = true;
+  const struct {
+    const char* text;
+    TextStyle style;
+    const char* drawn;
+  } cases[] = {
+      {"0/20000", persian, "۰/۲۰٬۰۰۰"},
+      {"+1234567", persian, "+۱٬۲۳۴٬۵۶۷"},
+      {"<color=yellow>23456</color> سکه", tagged, "۲۳٬۴۵۶ سکه"},
+      {"۱۲۳۴۵۶ سکه", {}, "۱۲۳٬۴۵۶ سکه"},
+      // As the texts write them.
+      {"2000", persian, "۲۰۰۰"},
+      {"۲۰٬۰۰۰ سکه", {}, "۲۰٬۰۰۰ سکه"},
+      {"۳٫۱۴۱۵۹", {}, "۳٫۱۴۱۵۹"},
+      // Plain digits, and what the player types or dials.
+      {"23456", {}, "23456"},
+      {"09123456789", typed, "۰۹۱۲۳۴۵۶۷۸۹"},
+  };
+  for (const auto& [text, style, drawn] : cases) {
+    EXPECT_THAT(typesetter.lines(text, style).lines, testing::ElementsAre(drawn)) << text;
+  }
+  // The separator leaves the figure in the order of its digits.
+  EXPECT_EQ(toUtf8(visualOrder(U"سکه ۲۳٬۴۵۶")), toUtf8(U"۲۳٬۴۵۶ هکس"));
+}
+
 TEST_F(Text, ColourTagsCountOnlyWhereTheyAreAskedFor) {
   const std::string tagged = "<color=#ff0000>سرخ</color>";
   EXPECT_TRUE(pixels(shape(tagged), {.colorSpans = true}) == pixels("سرخ", {.color = Color::hex(0xff0000)}));

@@ -1,10 +1,11 @@
 // Every figure on a panel is drawn in Persian digits, those that a rule writes in plain digits too.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 
 #include "drive/bot.h"
 #include "engine/label.h"
+#include "engine/typesetter.h"
 #include "engine/unicode.h"
 #include "shell/level_controller.h"
 #include "support/rewards.h"
@@ -131,6 +132,34 @@ TEST(Digits, EveryFigureOnAPanelIsPersian) {
       EXPECT_FALSE(hasLatinDigit(drawn(d.find<Label>(shown.path)))) << shown.path << ": " << shown.text;
     }
   }
+}
+
+TEST(Digits, FiguresOfFiveDigitsOrMoreAreGroupedWhereTheyAreDrawnAndKeptWhole) {
+  Driver d;
+  seedPlayer(d, 20, 2);
+  d.store().setInt(keys::coin, 23456);
+  d.store().setInt(keys::gem, 12345);
+  d.store().setInt(keys::mainAchv(28), 12345);
+  openFromMain(d, "btnAchievements");
+  const auto drawnAs = [&](std::string_view path) {
+    const Label& label = d.find<Label>(path);
+    return d.game().service<Typesetter>().lines(label.text(), label.style).lines;
+  };
+  using testing::ElementsAre;
+  // The achievement's title writes its goal so.
+  EXPECT_TRUE(d.text("achievement28/title").starts_with("۲۰٬۰۰۰ "));
+  EXPECT_THAT(drawnAs("achievement28/progress/label"), ElementsAre("۱۲٬۳۴۵/۲۰٬۰۰۰"));
+  EXPECT_THAT(drawnAs("hud/balances/coins/value"), ElementsAre("۲۳٬۴۵۶"));
+  EXPECT_THAT(drawnAs("hud/balances/gems/value"), ElementsAre("۱۲٬۳۴۵"));
+  EXPECT_EQ(d.text("hud/balances/coins/value"), "23456");
+  EXPECT_EQ(d.store().getInt(keys::coin), 23456);
+
+  // A code that the player dials is shown as it is dialled.
+  d.tap("panelAchivment/body/close");
+  d.tapWhenReady("btnSettings");
+  d.tapWhenReady("btnGiftCode");
+  for (const char key : std::string_view("140423")) d.tapWhenReady(std::string("key") + key);
+  EXPECT_THAT(drawnAs("phone/body/screen/text"), ElementsAre("۱۴۰۴۲۳"));
 }
 
 }  // namespace
