@@ -179,6 +179,52 @@ TEST_F(StandInServer, RecordsAlreadyKeptCanGrowWhenNewOnesFillTheRoom) {
             std::string(GameServer::recordBytes, 's') + "1");
 }
 
+// Once new devices have filled the room, saves of kept records go on: unchanged or smaller ones are always
+// taken, however often, and they don't push the measure of the room past its bound, also after a restart.
+TEST(StandInFolder, AFullRoomStillTakesUnchangedAndSmallerSaves) {
+  using server::GameServer;
+  TemporaryFolder folder;
+  const auto used = [&] {
+    Database look(folder.file("server.db"));
+    const auto size = [&](const char* pragma) { return std::stoul(look.run(pragma)[0][0]); };
+    return (size("PRAGMA page_count") - size("PRAGMA freelist_count")) * size("PRAGMA page_size");
+  };
+  const auto save = [](GameServer& game, const std::string& device, std::size_t bytes, char fill = 's') {
+    return game
+        .answer({true, paths::setData, {{deviceField, device}, {"gameData", std::string(bytes, fill)}}})
+        .text;
+  };
+  std::vector<std::size_t> kept;
+  const auto name = [](std::size_t device) { return "made-up " + std::to_string(device); };
+  {
+    GameServer game(folder.path(), folder.file("offers.json"));
+    while (kept.size() < 1000 && save(game, name(kept.size()), GameServer::recordBytes / 2) == "1") {
+      kept.push_back(GameServer::recordBytes / 2);
+    }
+    ASSERT_LT(kept.size(), 1000);
+    // The kept records grow into the room held back for them until it is full, to the last few bytes.
+    for (const std::size_t step : {GameServer::recordBytes / 2, std::size_t{4096}, std::size_t{256}}) {
+      for (std::size_t device = 0; device < kept.size(); ++device) {
+        if (kept[device] + step > GameServer::recordBytes) continue;
+        if (save(game, name(device), kept[device] + step) != "1") break;
+        kept[device] += step;
+      }
+    }
+    for (int again = 0; again < 3; ++again) {
+      for (std::size_t device = 0; device < kept.size(); ++device) {
+        ASSERT_EQ(save(game, name(device), kept[device]), "1")
+            << "round " << again << ", device " << device << ", " << used() << " bytes used";
+      }
+    }
+    EXPECT_LE(used(), GameServer::databaseBytes);
+  }
+  GameServer game(folder.path(), folder.file("offers.json"));
+  EXPECT_EQ(save(game, "made-up 0", GameServer::recordBytes), "1");
+  EXPECT_EQ(save(game, "made-up 1", 10), "1");
+  EXPECT_EQ(save(game, "newcomer", 10), "2");
+  EXPECT_LE(used(), GameServer::databaseBytes);
+}
+
 // Every request that writes names a device, a number or a code of the client's choosing, as long as it likes.
 TEST_F(StandInServer, LongNamesFillNoMoreThanTheRecordsRoom) {
   ASSERT_EQ(ask(paths::setData, {{deviceField, "mine"}, {"gameData", "[1]"}}), "1");

@@ -106,12 +106,18 @@ std::string GameServer::setData(const Request& request) {
     if (toAccount) {
       count("SELECT coalesce(length(CAST(game_data AS BLOB)), 0) FROM accounts WHERE phone = ?", phone, 0);
     }
-    if ((added > 0 && !roomFor(added)) || !roomFor(added + grows, true)) {
+    // One that neither adds nor grows a record is always taken, so that a full room refuses no player the
+    // saves that keep their progress.
+    if ((added > 0 && !roomFor(added)) || (added + grows > 0 && !roomFor(added + grows, true))) {
       logRefusal("turned away a record for {}: the records have filled their room", shown(device));
       return "2";
     }
     if (toAccount) database_.query("UPDATE accounts SET game_data = ? WHERE phone = ?", {gameData, phone});
-    database_.query("REPLACE INTO devices VALUES (?, ?)", {device, gameData});
+    // In place: a row that is deleted and written again would take pages of its own.
+    database_.query(
+        "INSERT INTO devices VALUES (?1, ?2)"
+        " ON CONFLICT (device) DO UPDATE SET game_data = excluded.game_data",
+        {device, gameData});
     return "1";
   });
 }

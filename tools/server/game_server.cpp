@@ -64,7 +64,10 @@ GameServer::GameServer(const std::string& folder, std::string offersFile)
 bool GameServer::roomFor(std::size_t bytes, bool kept) {
   const auto size = [&](const char* pragma) { return std::stoul(database_.run(pragma)[0][0]); };
   const std::size_t used = (size("PRAGMA page_count") - size("PRAGMA freelist_count")) * pageBytes_;
-  return used + bytes + (kept ? 0 : keptRecordsReserve) <= databaseBytes;
+  // Written in whole pages, and one more may be needed where a write begins, so that no write takes the
+  // measure past its bound.
+  const std::size_t pages = bytes == 0 ? 0 : (bytes + pageBytes_ - 1) / pageBytes_ + 1;
+  return used + pages * pageBytes_ + (kept ? 0 : keptRecordsReserve) <= databaseBytes;
 }
 
 bool GameServer::roomForRow(std::initializer_list<std::string_view> values, const std::string& sender) {
