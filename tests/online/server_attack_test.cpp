@@ -56,6 +56,28 @@ protected:
     std::sort(took.begin(), took.end());
     return std::max<Clock::duration>(aim, 20 * took[took.size() / 2]);
   }
+  /// Asks each of the game's usual requests once a second, 20 times, from `from` on, and expects at least 19
+  /// of each to be answered rightly within `allowed`.
+  void expectTheGameAnswered(Clock::time_point from, Clock::duration allowed) {
+    std::map<std::string, int> onTime;
+    std::map<std::string, std::string> times;
+    for (int asked = 0; asked < 20; ++asked) {
+      std::this_thread::sleep_until(from + asked * 1s);
+      for (const auto& request : theGamesOwn) {
+        const auto [reply, took] = askAsTheGame(request.path, request.fields, allowed);
+        onTime[request.path] += request.rightly(reply) && took < allowed;
+        times[request.path] += std::to_string(took / 1ms) + (request.rightly(reply) ? " " : "! ");
+      }
+    }
+    for (const auto& request : theGamesOwn) {
+      EXPECT_GE(onTime[request.path], 19) << request.path << " within " << allowed / 1ms
+                                          << " ms, each in ms and ! where wrong: " << times[request.path];
+    }
+  }
+  /// An address of 127.0.0.0/8 for each index, none of them the game's.
+  static std::string otherAddress(int index) {
+    return fmt::format("127.{}.{}.{}", 10 + index / 62500, index / 250 % 250, index % 250 + 1);
+  }
   std::unique_ptr<LoopbackClient> connect(const std::string& from = "127.0.0.1") {
     return std::make_unique<LoopbackClient>(address.server, address.caFile, from);
   }
@@ -243,31 +265,17 @@ TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {
         const int index = tries++;
         const auto reply =
             postForm(address.server, address.caFile, paths::loadDataRetrive,
-                     {{"phone", fmt::format("0913{:07}", index)}, {"pass", "guess"}},
-                     fmt::format("127.{}.{}.{}", 10 + index / 62500, index / 250 % 250, index % 250 + 1));
+                     {{"phone", fmt::format("0913{:07}", index)}, {"pass", "guess"}}, otherAddress(index));
         refused += reply.status == 503;
         checked += reply.body == "4";
       }
     });
   }
-  std::map<std::string, int> onTime;
-  std::map<std::string, std::string> times;
-  for (int asked = 0; asked < 20; ++asked) {
-    // Once the flood is under way: on a machine with no time to spare, its first second or two can still
-    // cut off a connection of anybody's.
-    std::this_thread::sleep_until(started + 3s + asked * 1s);
-    for (const auto& request : theGamesOwn) {
-      const auto [reply, took] = askAsTheGame(request.path, request.fields, allowed);
-      onTime[request.path] += request.rightly(reply) && took < allowed;
-      times[request.path] += std::to_string(took / 1ms) + (request.rightly(reply) ? " " : "! ");
-    }
-  }
+  // Once the flood is under way: on a machine with no time to spare, its first second or two can still cut
+  // off a connection of anybody's.
+  expectTheGameAnswered(started + 3s, allowed);
   over = true;
   for (auto& client : clients) client.join();
-  for (const auto& request : theGamesOwn) {
-    EXPECT_GE(onTime[request.path], 19) << request.path << " within " << allowed / 1ms
-                                        << " ms, each in ms and ! where wrong: " << times[request.path];
-  }
   // Those beyond the queue were refused at once.
   EXPECT_GT(refused, 0) << "of " << tries;
   EXPECT_GT(checked, 0) << "of " << tries;
@@ -277,6 +285,34 @@ TEST_F(StandInUnderAttack, PasswordWorkHoldsUpNobodyElse) {
   };
   EXPECT_EQ(post(paths::updateInfo, {{"phone", "09125550000"}, {"pass", "pass"}, {deviceField, "B"}}), "1");
   EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", "09125550000"}, {"pass", "wrong"}}), "4");
+}
+
+// Empty comments, each from an address of its own, as fast as 32 clients can send them, into records that
+// already hold 100,000 of them.
+TEST_F(StandInUnderAttack, CommentsFromEverNewAddressesHoldUpNobody) {
+  Database(server.folder.file("server.db"))
+      .run(
+          "INSERT INTO comments (comment, sender) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+          "FROM n"
+          " WHERE i + 1 < 100000) SELECT '', 'earlier ' || i FROM n");
+  const auto allowed = allowedUnderAttack(300ms);
+  const auto started = Clock::now();
+  std::atomic<bool> over = false;
+  std::atomic<int> sent = 0, taken = 0;
+  std::vector<std::thread> clients;
+  for (int client = 0; client < 32; ++client) {
+    clients.emplace_back([&] {
+      while (!over && Clock::now() - started < 40s) {
+        taken += postForm(address.server, address.caFile, paths::insertComment, {{"comment", ""}},
+                          otherAddress(sent++))
+                     .status == 200;
+      }
+    });
+  }
+  expectTheGameAnswered(started + 1s, allowed);
+  over = true;
+  for (auto& client : clients) client.join();
+  EXPECT_LE(taken, server::GameServer::commentsInAll) << "of " << sent;
 }
 
 TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {

@@ -281,12 +281,75 @@ TEST_F(StandInServer, EachRefusalSaysSoInOneLineWithoutThePassword) {
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
 }
 
+// Every program on the machine shares the game's address, so guesses at other numbers from it shut out no
+// owner, while a burst at one number still shuts that number.
+TEST_F(StandInServer, GuessesAtOtherNumbersFromTheGamesAddressShutOutNoOwner) {
+  const DriverOptions address = server.device("A");
+  const auto post = [&](const char* path, const FormFields& fields) {
+    return postForm(address.server, address.caFile, path, fields).body;
+  };
+  constexpr int owners = 5;
+  const auto owner = [](const char* field, int index) {
+    return std::string_view(field) == "phone" ? fmt::format("0912555000{}", index)
+                                              : fmt::format("owner {}", index);
+  };
+  for (int index = 0; index < owners; ++index) {
+    ASSERT_EQ(
+        post(paths::updateInfo,
+             {{"phone", owner("phone", index)}, {"pass", "right"}, {deviceField, owner("device", index)}}),
+        "1");
+  }
+  for (int guess = 0; guess < 9; ++guess) {
+    EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", fmt::format("0913{:07}", guess)}, {"pass", "guess"}}),
+              "4");
+  }
+  int saved = 0, restored = 0;
+  for (int index = 0; index < owners; ++index) {
+    saved += post(paths::setData, {{"phone", owner("phone", index)},
+                                   {"pass", "right"},
+                                   {deviceField, owner("device", index)},
+                                   {"gameData", "[mine]"}}) == "1";
+    restored +=
+        post(paths::loadDataRetrive, {{"phone", owner("phone", index)}, {"pass", "right"}}) == "[mine]";
+  }
+  EXPECT_EQ(saved, owners);
+  EXPECT_EQ(restored, owners);
+
+  for (int guess = 0; guess <= server::Pacing::freeFailures + 1; ++guess) {
+    EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", owner("phone", 0)}, {"pass", "guess"}}), "4");
+  }
+  EXPECT_EQ(post(paths::loadDataRetrive, {{"phone", owner("phone", 0)}, {"pass", "right"}}), "4")
+      << "a burst at one number shuts it";
+}
+
+// With the comments that it holds already counted.
 TEST(StandInFolder, TakesCommentsIntoAFolderOfAnEarlierVersion) {
-  TemporaryFolder folder;
-  Database(folder.file("server.db"))
-      .run("CREATE TABLE comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL)");
-  server::GameServer game(folder.path(), folder.file("offers.json"));
-  EXPECT_EQ(game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).text, "1");
+  for (const auto& [held, status] :
+       {std::pair<std::size_t, int>{0, 200}, {server::GameServer::commentsInAll, 507}}) {
+    SCOPED_TRACE(held);
+    TemporaryFolder folder;
+    Database earlier(folder.file("server.db"));
+    earlier.run(
+        "CREATE TABLE comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL)");
+    earlier.run(
+        "INSERT INTO comments (comment) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n"
+        " WHERE i + 1 < CAST(?1 AS INTEGER)) SELECT '' FROM n WHERE i < CAST(?1 AS INTEGER)",
+        std::to_string(held));
+    server::GameServer game(folder.path(), folder.file("offers.json"));
+    EXPECT_EQ(game.answer({true, paths::insertComment, {{"comment", "خوب"}}, "10.0.0.1"}).status, status);
+  }
+}
+
+// Comments from ever-new addresses stop at their number, however short they are.
+TEST_F(StandInServer, CommentsStopAtTheirNumberAsWellAsTheirBytes) {
+  using server::GameServer;
+  std::size_t taken = 0;
+  for (std::size_t from = 0; from < GameServer::commentsInAll + 10; ++from) {
+    const server::Request comment{
+        true, paths::insertComment, {{"comment", ""}}, fmt::format("10.0.{}.{}", from / 250, from % 250)};
+    taken += server.game.answer(comment).status == 200;
+  }
+  EXPECT_EQ(taken, GameServer::commentsInAll);
 }
 
 // An earlier version let a code take any number of friends.

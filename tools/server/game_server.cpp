@@ -25,6 +25,19 @@ constexpr const char* tables[] = {
     "used_gift_codes (code TEXT PRIMARY KEY)",
     "comments (received TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP, comment TEXT NOT NULL,"
     " sender TEXT NOT NULL DEFAULT '')",
+    // One row: how many comments there are and their bytes, kept by the triggers below.
+    "comment_totals (comments INTEGER NOT NULL, bytes INTEGER NOT NULL)",
+};
+
+/// So that no comment is checked against a scan of all the others.
+constexpr const char* commentUpkeep[] = {
+    "CREATE INDEX IF NOT EXISTS comments_by_sender ON comments (sender, received)",
+    "INSERT INTO comment_totals SELECT count(*), coalesce(sum(length(CAST(comment AS BLOB))), 0)"
+    " FROM comments WHERE NOT EXISTS (SELECT 1 FROM comment_totals)",
+    "CREATE TRIGGER IF NOT EXISTS comment_added AFTER INSERT ON comments BEGIN UPDATE comment_totals SET"
+    " comments = comments + 1, bytes = bytes + length(CAST(new.comment AS BLOB)); END",
+    "CREATE TRIGGER IF NOT EXISTS comment_removed AFTER DELETE ON comments BEGIN UPDATE comment_totals SET"
+    " comments = comments - 1, bytes = bytes - length(CAST(old.comment AS BLOB)); END",
 };
 
 std::string privateDatabaseIn(const std::string& folder) {
@@ -53,6 +66,7 @@ GameServer::GameServer(const std::string& folder, std::string offersFile)
   if (database_.run("SELECT 1 FROM pragma_table_info('comments') WHERE name = 'sender'").empty()) {
     database_.run("ALTER TABLE comments ADD COLUMN sender TEXT NOT NULL DEFAULT ''");
   }
+  for (const char* statement : commentUpkeep) database_.run(statement);
   // The bounds below are checked before each write; this one stops any write that they miss, and the log
   // of the latest writes is cut back to a few megabytes whenever it has been copied into the database.
   pageBytes_ = std::stoul(database_.run("PRAGMA page_size")[0][0]);
@@ -131,8 +145,11 @@ std::string GameServer::insertComment(const Request& request) {
       "SELECT count(*) FROM comments WHERE sender = ? AND received > datetime('now', '-1 day')",
       {request.peer});
   if (std::stoi(sentToday[0][0]) >= commentsPerAddressAndDay) throw refuse(429, "it sent too many today");
-  const auto inAll = database_.run("SELECT coalesce(sum(length(CAST(comment AS BLOB))), 0) FROM comments");
-  if (std::stoul(inAll[0][0]) + comment.size() > commentBytesInAll || !roomFor(comment.size())) {
+  const auto inAll = database_.run("SELECT comments, bytes FROM comment_totals")[0];
+  // An empty comment takes room too: its time and its sender, which its index holds as well.
+  const std::size_t rowBytes = comment.size() + 2 * (request.peer.size() + sizeof "YYYY-MM-DD HH:MM:SS");
+  if (std::stoul(inAll[0]) >= commentsInAll || std::stoul(inAll[1]) + comment.size() > commentBytesInAll ||
+      !roomFor(rowBytes)) {
     throw refuse(507, "there is no room for more comments");
   }
   database_.query("INSERT INTO comments (comment, sender) VALUES (?, ?)", {comment, request.peer});

@@ -24,6 +24,7 @@ public:
   static constexpr std::size_t commentBytes = 4 * 1024;
   static constexpr int commentsPerAddressAndDay = 20;
   static constexpr std::size_t commentBytesInAll = 4 * 1024 * 1024;
+  static constexpr std::size_t commentsInAll = 10'000;
   /// Everything the database may hold, the comments among it.
   static constexpr std::size_t databaseBytes = 32 * 1024 * 1024;
   /// Of that, what only the records that are kept already may grow into: new devices, numbers, codes,

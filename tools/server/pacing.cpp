@@ -35,7 +35,9 @@ Pacing::Try Pacing::mayCheck(const std::string& phone, const std::string& addres
   }
   Failures& number = of(phoneKey(phone), now);
   Failures& client = of(address, now);
-  Try counted{.may = now >= number.shutUntil && now >= client.shutUntil,
+  // The address is shared by everything on the machine, so its failures shut only numbers that have
+  // failures of their own: an owner whose number nobody has tried is never turned away for another's.
+  Try counted{.may = now >= number.shutUntil && (number.count == 0 || now >= client.shutUntil),
               .clientShutBefore = client.shutUntil};
   for (Failures* failures : {&number, &client}) {
     ++failures->count;

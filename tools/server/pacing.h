@@ -29,6 +29,7 @@ public:
 
   /// Whether a check for `phone` from `address` may run now. A try counts as a failure of both until it
   /// succeeds; a try that is turned away counts too, so a burst keeps both shut for as long as it lasts.
+  /// The address's failures shut only a number that has failures of its own.
   Try mayCheck(const std::string& phone, const std::string& address, Clock::time_point now = Clock::now());
   /// The check of `admitted`, which was let through, succeeded.
   void succeeded(const std::string& phone, const std::string& address, const Try& admitted);
