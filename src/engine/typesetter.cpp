@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/line_breaks.h"
 #include "engine/unicode.h"
 #include "platform/numbers.h"
 
@@ -73,7 +74,7 @@ bool isPersianDigit(char32_t c) { return c >= U'۰' && c <= U'۹'; }
 /// Sets each figure of five Persian digits or more in groups of three, as «۲۳٬۴۵۶», the way the
 /// texts write theirs; one of four keeps together, as «۲۰۰۰» does. Digits after a decimal point are left
 /// as they are.
-void groupFigures(std::u32string& characters, std::vector<Color>& colors) {
+void groupFigures(std::u32string& characters, std::vector<Color>& colors, std::vector<std::size_t>& spans) {
   constexpr char32_t separator = U'\u066c';
   for (std::size_t begin = 0; begin < characters.size();) {
     if (!isPersianDigit(characters[begin])) {
@@ -89,58 +90,42 @@ void groupFigures(std::u32string& characters, std::vector<Color>& colors) {
       const std::size_t at = begin + static_cast<std::size_t>(cut);
       characters.insert(at, 1, separator);
       colors.insert(colors.begin() + static_cast<std::ptrdiff_t>(at), colors[at - 1]);
+      spans.insert(spans.begin() + static_cast<std::ptrdiff_t>(at), spans[at - 1]);
       ++end;
     }
     begin = end;
   }
 }
 
-/// A number with its separators and signs, such as "۱۲۰" or "۰۹:۴۵".
-bool isNumber(std::u32string_view word) {
-  return std::ranges::any_of(word, isDigit) && std::ranges::all_of(word, [](char32_t c) {
-           return isDigit(c) ||
-                  std::u32string_view(U",.:/+-%\u066b\u066c").find(c) != std::u32string_view::npos;
-         });
-}
-
-/// A word that leads into the next, as "۲" or "یک" into what it counts and "هر" into what it takes in;
-/// a line that ends with one breaks a thought.
-bool leadsIntoTheNext(std::u32string_view word) {
-  constexpr std::u32string_view leading[] = {
-      U"هر",     U"یک",    U"دو",    U"سه",    U"چهار",   U"پنج",   U"شش",     U"هفت",
-      U"هشت",    U"نه",    U"ده",    U"یازده", U"دوازده", U"سیزده", U"چهارده", U"پانزده",
-      U"شانزده", U"هفده",  U"هجده",  U"نوزده", U"بیست",   U"سی",    U"چهل",    U"پنجاه",
-      U"شصت",    U"هفتاد", U"هشتاد", U"نود",   U"صد",     U"هزار",  U"نیم"};
-  return isNumber(word) || std::ranges::find(leading, word) != std::end(leading);
-}
-
-/// A word that belongs to the words before it and so never begins a line: the object's mark "را", also
-/// with the stop or comma after it.
-bool followsThePrevious(std::u32string_view word) {
-  const std::size_t end = word.find_last_not_of(U"،؛:.!؟?»)");
-  return word.substr(0, end == std::u32string_view::npos ? 0 : end + 1) == U"را";
-}
-
 /// Where the unit that a line may not break inside ends: a word, together with the words that a reader
-/// takes with it, as in "هر مشتری" or "کد را". A no-break space joins words as any letter
+/// takes with it, as in "هر مشتری", "کد را" or "تمام کن". A no-break space joins words as any letter
 /// does, and a line break that the text asks for always holds.
-std::size_t unitEnd(std::u32string_view characters, std::size_t begin) {
-  constexpr std::u32string_view breaks = U" \n";
+std::size_t unitEnd(std::u32string_view characters, const std::vector<bool>& held, std::size_t begin) {
   const auto wordEnd = [&](std::size_t from) {
-    return std::min(characters.find_first_of(breaks, from), characters.size());
+    return std::min(characters.find_first_of(U" \n", from), characters.size());
   };
   std::size_t end = wordEnd(begin);
-  for (std::size_t last = begin; end < characters.size() && characters[end] == U' ';) {
-    const std::size_t next = end + 1;
-    if (next == characters.size() || breaks.find(characters[next]) != std::u32string_view::npos) break;
-    const std::size_t nextEnd = wordEnd(next);
-    if (!leadsIntoTheNext(characters.substr(last, end - last)) &&
-        !followsThePrevious(characters.substr(next, nextEnd - next)))
-      break;
-    last = next;
-    end = nextEnd;
-  }
+  while (end < characters.size() && held[end]) end = wordEnd(end + 1);
   return end;
+}
+
+/// Which spaces of `characters` join the words on either side of them: those between words that a reader
+/// takes together, and those inside a highlighted term. `spans` numbers the colour span of each character,
+/// 0 outside any.
+std::vector<bool> heldSpaces(std::u32string_view characters, const std::vector<std::size_t>& spans) {
+  constexpr std::u32string_view breaks = U" \n";
+  std::vector<bool> held(characters.size());
+  for (std::size_t begin = 0, space; begin < characters.size(); begin = space + 1) {
+    space = std::min(characters.find_first_of(breaks, begin), characters.size());
+    if (space == characters.size() || characters[space] != U' ') continue;
+    const std::size_t next = space + 1;
+    const std::size_t nextEnd = std::min(characters.find_first_of(breaks, next), characters.size());
+    const bool inOneTerm =
+        space > 0 && next < characters.size() && spans[space - 1] != 0 && spans[space - 1] == spans[next];
+    held[space] = inOneTerm || keptTogether(characters.substr(begin, space - begin),
+                                            characters.substr(next, nextEnd - next));
+  }
+  return held;
 }
 
 /// 0 for text that keeps to the left, 1 for the right.
@@ -161,10 +146,16 @@ Typesetter::Text Typesetter::parse(std::string_view source, const TextStyle& sty
   const std::u32string all = toCodePoints(source.substr(0, 4 * mostCharacters));
   Text text;
   Color color = style.color;
+  std::vector<std::size_t> spans;
+  std::size_t span = 0, lastSpan = 0;
   for (std::u32string_view rest = all; !rest.empty() && text.characters.size() < mostCharacters;) {
-    if (style.colorSpans && takeColorTag(rest, color)) continue;
+    if (style.colorSpans && takeColorTag(rest, color)) {
+      span = ++lastSpan;
+      continue;
+    }
     if (style.colorSpans && take(rest, U"</color>")) {
       color = style.color;
+      span = 0;
       continue;
     }
     char32_t c = U'<';
@@ -179,8 +170,10 @@ Typesetter::Text Typesetter::parse(std::string_view source, const TextStyle& sty
     text.rightToLeft |= isArabicScript(c) && toLatinDigit(c) == c;
     text.characters += c;
     text.colors.push_back(color);
+    spans.push_back(span);
   }
-  if (style.groupsFigures) groupFigures(text.characters, text.colors);
+  if (style.groupsFigures) groupFigures(text.characters, text.colors, spans);
+  text.held = heldSpaces(text.characters, spans);
   return text;
 }
 
@@ -190,23 +183,44 @@ float Typesetter::widthOf(std::u32string_view word) {
   return wordWidths_[std::u32string(word)] = fonts_.shapeLine(word, true).width;
 }
 
-Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width, bool breakWords) {
+Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width, Breaking breaking) {
   const std::u32string_view characters = text.characters;
   const float space = widthOf(U" ") * em;
+  const auto widthOfPart = [&](std::size_t begin, std::size_t end) {
+    return widthOf(characters.substr(begin, end - begin)) * em;
+  };
   Layout layout{.lines = {{0, 0}}, .em = em};
   float used = 0;
   for (std::size_t begin = 0; begin <= characters.size();) {
-    std::size_t end = unitEnd(characters, begin);
-    const float word = widthOf(characters.substr(begin, end - begin)) * em;
+    std::size_t end = unitEnd(characters, text.held, begin);
+    float word = widthOfPart(begin, end);
     const bool opensLine = layout.lines.back().begin == begin;
+    if (breaking != Breaking::Never && width > 0 && word > width) {
+      // No line can hold these words together: as many of them as fit go on this line, and at least one
+      // on a line of its own.
+      const float room = opensLine ? width : width - used - space;
+      std::size_t cut = begin;
+      for (std::size_t at = characters.find(U' ', begin); at < end; at = characters.find(U' ', at + 1)) {
+        if (widthOfPart(begin, at) > room && (cut != begin || !opensLine)) break;
+        cut = at;
+      }
+      if (cut == begin && !opensLine) {
+        layout.lines.push_back({begin, begin});
+        continue;
+      }
+      if (cut != begin) {
+        end = cut;
+        word = widthOfPart(begin, end);
+      }
+    }
     if (!opensLine && width > 0 && used + space + word > width) {
       layout.lines.push_back({begin, begin});
       continue;
     }
-    if (breakWords && word > width && end - begin > 1) {
+    if (breaking == Breaking::Anywhere && word > width && end - begin > 1) {
       std::size_t cut = begin + 1;
-      while (cut + 1 < end && widthOf(characters.substr(begin, cut + 1 - begin)) * em <= width) ++cut;
-      layout.size.x = std::max(layout.size.x, widthOf(characters.substr(begin, cut - begin)) * em);
+      while (cut + 1 < end && widthOfPart(begin, cut + 1) <= width) ++cut;
+      layout.size.x = std::max(layout.size.x, widthOfPart(begin, cut));
       layout.lines.back().end = begin = cut;
       layout.lines.push_back({begin, begin});
       continue;
@@ -223,7 +237,8 @@ Typesetter::Layout Typesetter::wrap(const Text& text, float em, float width, boo
 
 Typesetter::Layout Typesetter::balance(const Text& text, Layout layout) {
   while (layout.lines.size() > 1 && layout.size.x > layout.em) {
-    Layout narrower = wrap(text, layout.em, layout.size.x - 1);
+    // Narrower lines may not break what the box could hold whole.
+    Layout narrower = wrap(text, layout.em, layout.size.x - 1, Breaking::Never);
     if (narrower.lines.size() > layout.lines.size() || narrower.size.x >= layout.size.x) break;
     layout = std::move(narrower);
   }
@@ -238,7 +253,7 @@ Typesetter::Layout Typesetter::fit(const Text& text, const TextStyle& style) {
     const bool tooWide = style.box.x > 0 && layout.size.x > style.box.x;
     if (!tooTall && !tooWide) return style.align == Align::Centre ? balance(text, std::move(layout)) : layout;
     if (em - 1 < style.minSize)
-      return tooWide && style.breaksWords ? wrap(text, em, style.box.x, true) : layout;
+      return tooWide && style.breaksWords ? wrap(text, em, style.box.x, Breaking::Anywhere) : layout;
   }
 }
 

@@ -41,7 +41,18 @@ private:
   struct Text {
     std::u32string characters;
     std::vector<Color> colors;
+    /// The spaces at which no line may break.
+    std::vector<bool> held;
     bool rightToLeft = false;
+  };
+  /// What a line may break inside when what lies between two free spaces is too wide for any line.
+  enum class Breaking {
+    /// Nothing: the line is wider than asked.
+    Never,
+    /// Words held together, between them.
+    BetweenWords,
+    /// A word too, between its letters.
+    Anywhere
   };
   struct Line {
     std::size_t begin;
@@ -57,7 +68,7 @@ private:
   /// As narrow as its number of lines allows, so that no word is left alone in the last.
   Layout balance(const Text& text, Layout layout);
   Layout fit(const Text& text, const TextStyle& style);
-  Layout wrap(const Text& text, float em, float width, bool breakWords = false);
+  Layout wrap(const Text& text, float em, float width, Breaking breaking = Breaking::BetweenWords);
   /// In ems.
   float widthOf(std::u32string_view word);
 

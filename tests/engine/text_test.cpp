@@ -52,9 +52,9 @@ TEST_F(Text, CentredLinesAreEvenSoThatNoWordIsLeftAlone) {
 }
 
 TEST_F(Text, LinesAreBrokenBeforeTheyAreReordered) {
-  const TextStyle narrow{.box = {typesetter.measure("سیب به", {}).x + 5, 0}, .align = Align::Right};
-  EXPECT_TRUE(pixels("سیب به انار", narrow) == pixels("سیب به\nانار", narrow));
-  EXPECT_FALSE(pixels("سیب به انار", narrow) == pixels("انار\nسیب به", narrow));
+  const TextStyle narrow{.box = {typesetter.measure("سیب کیوی", {}).x + 5, 0}, .align = Align::Right};
+  EXPECT_TRUE(pixels("سیب کیوی انار", narrow) == pixels("سیب کیوی\nانار", narrow));
+  EXPECT_FALSE(pixels("سیب کیوی انار", narrow) == pixels("انار\nسیب کیوی", narrow));
 }
 
 TEST_F(Text, ANumberKeepsTheWordAfterItAndANoBreakSpaceHolds) {
@@ -99,6 +99,41 @@ TEST_F(Text, NoLineBeginsWithRaNorEndsWithEachOrANumberWord) {
            {"را بگیر", "را", "را\nبگیر"},
        }) {
     const TextStyle narrow{.box = {typesetter.measure(roomFor, {}).x + 5, 0}, .align = Align::Right};
+    EXPECT_TRUE(pixels(text, narrow) == pixels(lines, narrow)) << text;
+  }
+}
+
+TEST_F(Text, ACompoundVerbAPrepositionAnEzafeAndAHighlightedTermStayWithTheirWord) {
+  struct Case {
+    const char* text;
+    const char* roomFor;
+    const char* lines;
+  };
+  for (const auto& [text, roomFor, lines] : {
+           Case{"فروشگاه بزرگ تمام کن؛", "فروشگاه بزرگ تمام", "فروشگاه بزرگ\nتمام کن؛"},
+           {"فروشگاه بزرگ نگه داشته‌ایم", "فروشگاه بزرگ نگه",
+            "فروشگاه بزرگ\nنگه داشته‌ایم"},
+           {"فروشگاه بزرگ پر می‌کنند", "فروشگاه بزرگ پر",
+            "فروشگاه بزرگ\nپر می‌کنند"},
+           {"فروشگاه بزرگ پاک نکردیم", "فروشگاه بزرگ پاک", "فروشگاه بزرگ\nپاک نکردیم"},
+           {"فروشگاه بزرگ سر بزن.", "فروشگاه بزرگ سر", "فروشگاه بزرگ\nسر بزن."},
+           {"فروشگاه بزرگ کوتاه بیاید", "فروشگاه بزرگ کوتاه", "فروشگاه بزرگ\nکوتاه بیاید"},
+           {"فروشگاه بزرگ از یخچال", "فروشگاه بزرگ از", "فروشگاه بزرگ\nاز یخچال"},
+           {"فروشگاه بزرگ روی بخش", "فروشگاه بزرگ روی", "فروشگاه بزرگ\nروی بخش"},
+           {"فروشگاه بزرگ نسخهٔ سالمی", "فروشگاه بزرگ نسخهٔ", "فروشگاه بزرگ\nنسخهٔ سالمی"},
+           {"فروشگاه بزرگ <color=red>سیب سرخ</color>", "فروشگاه بزرگ سیب",
+            "فروشگاه بزرگ\n<color=red>سیب سرخ</color>"},
+           // Words that only look alike: a verb after its object's mark, a woman, a word without the mark.
+           {"فروشگاه بزرگ شماره را بگیر", "فروشگاه بزرگ شماره را", "فروشگاه بزرگ شماره را\nبگیر"},
+           {"فروشگاه بزرگ مشتری زن", "فروشگاه بزرگ مشتری", "فروشگاه بزرگ مشتری\nزن"},
+           {"فروشگاه بزرگ خانه سالمی", "فروشگاه بزرگ خانه", "فروشگاه بزرگ خانه\nسالمی"},
+           {"فروشگاه بزرگ تمام. کن", "فروشگاه بزرگ تمام.", "فروشگاه بزرگ تمام.\nکن"},
+           // What no line can hold still breaks, between its words.
+           {"تمام کن", "تمام", "تمام\nکن"},
+           {"<color=red>سیب سرخ و زرد</color>", "سیب سرخ", "<color=red>سیب سرخ\nو زرد</color>"},
+       }) {
+    const TextStyle narrow{
+        .box = {typesetter.measure(roomFor, {}).x + 5, 0}, .align = Align::Right, .colorSpans = true};
     EXPECT_TRUE(pixels(text, narrow) == pixels(lines, narrow)) << text;
   }
 }
