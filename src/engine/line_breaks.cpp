@@ -16,7 +16,7 @@ bool isOneOf(std::u32string_view word, const std::u32string_view (&words)[count]
 
 /// The word without the stops and closing marks after it.
 std::u32string_view withoutStops(std::u32string_view word) {
-  const std::size_t end = word.find_last_not_of(U"،؛:.!؟?»)");
+  const std::size_t end = word.find_last_not_of(U"،؛:.!؟?»)…");
   return word.substr(0, end == std::u32string_view::npos ? 0 : end + 1);
 }
 
@@ -42,8 +42,8 @@ bool leadsIntoTheNext(std::u32string_view word) {
          word.ends_with(U"\u06c0") || word.ends_with(U"\u0650");
 }
 
-/// A form of a light verb, without its prefix: `prefixed` when "می‌", "نمی‌", "ب" or "ن" came before
-/// it.
+/// A form of a light verb, without its prefix: `prefixed` when "می‌", "نمی‌", "ب" or "ن" came
+/// before it.
 bool isVerbForm(std::u32string_view word, bool prefixed) {
   constexpr std::u32string_view pastStems[] = {U"کرد",  U"شد",  U"زد",   U"داشت", U"داد",   U"گرفت",
                                                U"کشید", U"آمد", U"آورد", U"رفت",  U"گذاشت", U"خورد"};

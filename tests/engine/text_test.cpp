@@ -115,6 +115,8 @@ TEST_F(Text, ACompoundVerbAPrepositionAnEzafeAndAHighlightedTermStayWithTheirWor
             "فروشگاه بزرگ\nنگه داشته‌ایم"},
            {"فروشگاه بزرگ پر می‌کنند", "فروشگاه بزرگ پر",
             "فروشگاه بزرگ\nپر می‌کنند"},
+           {"فروشگاه بزرگ کار می‌کند…", "فروشگاه بزرگ کار",
+            "فروشگاه بزرگ\nکار می‌کند…"},
            {"فروشگاه بزرگ پاک نکردیم", "فروشگاه بزرگ پاک", "فروشگاه بزرگ\nپاک نکردیم"},
            {"فروشگاه بزرگ سر بزن.", "فروشگاه بزرگ سر", "فروشگاه بزرگ\nسر بزن."},
            {"فروشگاه بزرگ کوتاه بیاید", "فروشگاه بزرگ کوتاه", "فروشگاه بزرگ\nکوتاه بیاید"},
@@ -123,7 +125,8 @@ TEST_F(Text, ACompoundVerbAPrepositionAnEzafeAndAHighlightedTermStayWithTheirWor
            {"فروشگاه بزرگ نسخهٔ سالمی", "فروشگاه بزرگ نسخهٔ", "فروشگاه بزرگ\nنسخهٔ سالمی"},
            {"فروشگاه بزرگ <color=red>سیب سرخ</color>", "فروشگاه بزرگ سیب",
             "فروشگاه بزرگ\n<color=red>سیب سرخ</color>"},
-           // Words that only look alike: a verb after its object's mark, a woman, a word without the mark.
+           // Words that only look alike: a verb after its object's mark or a stop, a woman, a word without
+           // the mark.
            {"فروشگاه بزرگ شماره را بگیر", "فروشگاه بزرگ شماره را", "فروشگاه بزرگ شماره را\nبگیر"},
            {"فروشگاه بزرگ مشتری زن", "فروشگاه بزرگ مشتری", "فروشگاه بزرگ مشتری\nزن"},
            {"فروشگاه بزرگ خانه سالمی", "فروشگاه بزرگ خانه", "فروشگاه بزرگ خانه\nسالمی"},

@@ -24,7 +24,7 @@ std::vector<std::string> wordsOf(const std::string& line) {
 }
 
 std::string withoutStops(const std::string& word) {
-  return std::regex_replace(word, std::regex("(،|؛|:|\\.|!|؟)+$"), "");
+  return std::regex_replace(word, std::regex("(،|؛|:|\\.|!|؟|…)+$"), "");
 }
 
 /// The light verbs of the compound verbs in the game's texts, as they are written there.
