@@ -21,6 +21,8 @@ enum : int {
   /// Flying coins and gems.
   Effects,
   Loading,
+  /// That progress can't be saved, which must be seen whatever is loading.
+  Warning,
   Console,
 };
 

@@ -15,6 +15,8 @@ constexpr double warningShown = 6;
 /// Outlives scenes, so that a change of scene doesn't bring the warning back sooner.
 struct SaveWarnings {
   double lastShown = -std::numeric_limits<double>::infinity();
+  /// A warning cut short by a change of scene shows on in the next one until then.
+  double shownUntil = -std::numeric_limits<double>::infinity();
   bool toldAtQuit = false;
 };
 
@@ -34,6 +36,9 @@ void SaveNotice::start() {
 void SaveWarning::awake() {
   banner->hide();
   failures_ = game().savesFailed.subscribe([this](const std::string&) { failed(); });
+  // Often the write that fails is the one of the scene change itself.
+  const double left = game().service<SaveWarnings>().shownUntil - game().unscaledTime();
+  if (left > 0) startRoutine(tell(left));
 }
 
 void SaveWarning::failed() {
@@ -44,15 +49,16 @@ void SaveWarning::failed() {
     return;
   }
   warnings.lastShown = now;
+  warnings.shownUntil = now + warningShown;
   stopAllRoutines();
-  startRoutine(tell());
+  startRoutine(tell(warningShown));
 }
 
-Routine SaveWarning::tell() {
+Routine SaveWarning::tell(double seconds) {
   text->setText(game().text("main.savesFailing"));
   banner->show();
   // Real seconds, since a paused level would hold it up for ever.
-  co_await realSeconds(warningShown);
+  co_await realSeconds(seconds);
   banner->hide();
 }
 

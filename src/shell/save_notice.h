@@ -17,8 +17,9 @@ protected:
   void start() override;
 };
 
-/// While the saves can't be written, says so at most once a minute, in any scene, and once more when the
-/// game ends. The store keeps the changes meanwhile and takes them all at the first write that succeeds.
+/// While the saves can't be written, says so at most once a minute, in any scene and over the loading
+/// screen, and once more when the game ends. The store keeps the changes meanwhile and takes them all at the
+/// first write that succeeds.
 class SaveWarning : public Component {
 public:
   /// Shown for a while each time; the scene places it.
@@ -30,7 +31,7 @@ protected:
 
 private:
   void failed();
-  Routine tell();
+  Routine tell(double seconds);
 
   Subscription failures_;
 };

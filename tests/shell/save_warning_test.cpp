@@ -1,36 +1,16 @@
 // Saves that can't be written for a while, through the real store of the real game.
-#include <sys/resource.h>
-
 #include <gmock/gmock.h>
 
-#include <csignal>
 
 #include "drive/driver.h"
 #include "shell/keys.h"
 #include "shell/scene_ids.h"
 #include "support/folders.h"
+#include "support/full_disk.h"
+#include "support/tutorials.h"
 
 namespace kolvash {
 namespace {
-
-/// While it lives, no file of this process can grow, as on a full disk.
-class FullDisk {
-public:
-  FullDisk() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    rlimit full = before_;
-    full.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, signal_);
-  }
-
-private:
-  void (*signal_)(int);
-  rlimit before_{};
-};
 
 TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverything) {
   const TemporaryFolder folder;
@@ -76,6 +56,33 @@ TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverythi
   EXPECT_EQ(again.store().getInt(keys::starsLevel(1)), 3);
   EXPECT_EQ(again.store().getInt(keys::coin), 4321);
   EXPECT_EQ(again.store().getInt(keys::gem), 99);
+}
+
+/// The warning shows now in the main scene or a later one, over whatever else is drawn.
+bool warnedIn(Driver& d, std::string_view scene) {
+  return d.scene() == scene && d.visible("saveWarning/banner") &&
+         d.text("saveWarning/banner") == d.game().text("main.savesFailing");
+}
+
+TEST(FullDisk, AWriteThatFailsAsTheSceneChangesIsToldInTheSceneThatFollows) {
+  const TemporaryFolder folder;
+  Driver d({.dataDir = folder.path()});
+  markTutorialsSeen(d.store());
+  d.store().setInt(keys::maxLevel, 2);
+  d.start();
+  // Start then writes the level chosen.
+  for (const char* step : {"home/btnPlay", "level2"}) d.tapWhenReady(step);
+  d.wait(1);
+  const FullDisk full;
+  d.tapWhenReady("panelLevel/body/btnStart");
+  d.waitUntil([&] { return d.scene() != "Main"; }, 5);
+  const std::string next = d.scene();
+  // Most of its time, and counted from when it could be seen.
+  double seen = 0;
+  for (int frame = 0; frame < 10 * framesPerSecond; ++frame, d.frames()) {
+    if (warnedIn(d, next)) seen += 1.0 / framesPerSecond;
+  }
+  EXPECT_GT(seen, 5);
 }
 
 }  // namespace

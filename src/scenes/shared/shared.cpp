@@ -124,7 +124,7 @@ GoToScene& buildLoadingScreen(Object& root) {
 
 void buildSaveWarning(Object& root) {
   auto& warning = root.addChild("saveWarning").add<SaveWarning>();
-  warning.object().layer = layers::Effects;
+  warning.object().layer = layers::Warning;
   const kit::Labelled box =
       kit::addSpeechBox(warning.object(), "banner", "", {0, 292}, {940, 118}, kit::Tail::None);
   warning.banner = box.object;
