@@ -12,6 +12,7 @@
 #include <random>
 
 #include "support/folders.h"
+#include "support/full_disk.h"
 
 namespace kolvash {
 namespace {
@@ -307,20 +308,33 @@ TEST_F(SaveFileTest, RefusesAFolderThatIsInUseOrUnwritable) {
 }
 
 TEST_F(SaveFileTest, AFailedWriteIsReportedWritesNothingAndIsTriedAgain) {
-  SaveFile saves(folder.path());
-  Database other(file);
-  other.run("CREATE TRIGGER refuse BEFORE INSERT ON plain BEGIN SELECT RAISE(FAIL, 'no room'); END");
-  saves.progress.setInt("coin", 800);
-  saves.plain.setBool("registered", true);
-  EXPECT_THAT(saves.commit(), testing::Optional(HasSubstr("no room")));
-  EXPECT_THAT(other.run("SELECT key FROM progress"), testing::IsEmpty());
+  const auto change = [](SaveFile& saves) {
+    saves.progress.setInt("coin", 800);
+    saves.plain.setBool("registered", true);
+  };
+  save({});
+  Database(file).run("CREATE TRIGGER refuse BEFORE INSERT ON plain BEGIN SELECT RAISE(FAIL, 'no room'); END");
+  {
+    SaveFile saves(folder.path());
+    change(saves);
+    EXPECT_THAT(saves.commit(), testing::Optional(HasSubstr("no room")));
+  }
+  EXPECT_THAT(Database(file).run("SELECT key FROM progress"), testing::IsEmpty());
+  Database(file).run("DROP TRIGGER refuse");
 
-  other.run("DROP TRIGGER refuse");
-  EXPECT_EQ(saves.commit(), std::nullopt);
-  EXPECT_EQ(other.run("SELECT key FROM progress UNION SELECT key FROM plain").size(), 2u);
-
-  other.run("BEGIN IMMEDIATE");
-  EXPECT_EQ(saves.commit(), std::nullopt) << "a commit without changes leaves the file alone";
+  {
+    SaveFile saves(folder.path());
+    change(saves);
+    {
+      const FullDisk full;
+      EXPECT_THAT(saves.commit(), testing::Optional(HasSubstr(file)));
+      EXPECT_THAT(saves.commit(), testing::Optional(HasSubstr(file)));
+    }
+    EXPECT_EQ(saves.commit(), std::nullopt);
+    const FullDisk full;
+    EXPECT_EQ(saves.commit(), std::nullopt) << "a commit without changes leaves the file alone";
+  }
+  EXPECT_EQ(Database(file).run("SELECT key FROM progress UNION SELECT key FROM plain").size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Saves that can't be written for a while, through the real store of the real game.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
 
 #include "drive/driver.h"
 #include "shell/keys.h"
@@ -62,6 +64,63 @@ TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverythi
 bool warnedIn(Driver& d, std::string_view scene) {
   return d.scene() == scene && d.visible("saveWarning/banner") &&
          d.text("saveWarning/banner") == d.game().text("main.savesFailing");
+}
+
+TEST(FullDisk, AStartOnAFullDiskPlaysFromWhatIsSavedTellsThePlayerAndLosesNothing) {
+  const auto play = [](const std::string& folder) {
+    Driver d({.dataDir = folder});
+    d.start();
+    d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+    d.store().setInt(keys::coin, 4321);
+    d.wait(1);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> before;
+    /// The coins that the full start finds.
+    int coins;
+  };
+  for (const Case& c : {
+           Case{"a save in place", play, 4321},
+           {"no save yet", [](const std::string&) {}, 800},
+           {"a damaged save and its copy",
+            [&](const std::string& folder) {
+              play(folder);
+              // This start takes the copy.
+              Driver({.dataDir = folder}).start();
+              writeContents(folder + "/saves.db", std::string(8192, 'x'));
+            },
+            4321},
+           {"a damaged secret and its copy",
+            [&](const std::string& folder) {
+              play(folder);
+              std::string secret = contentsOf(folder + "/secret");
+              secret[5] ^= 1;
+              writeContents(folder + "/secret", secret);
+            },
+            4321},
+       }) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder folder;
+    c.before(folder.path());
+    {
+      std::optional<FullDisk> full(std::in_place);
+      Driver d({.dataDir = folder.path()});
+      d.start();
+      d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+      EXPECT_EQ(d.store().getInt(keys::coin), c.coins);
+      d.waitUntil([&] { return warnedIn(d, "Main"); }, 3);
+      d.store().setInt(keys::gem, 99);
+      d.wait(2);
+      full.reset();
+      d.wait(2);
+      EXPECT_TRUE(d.store().changedKeys().empty()) << "written as soon as there is room";
+    }
+    Driver again({.dataDir = folder.path()});
+    EXPECT_EQ(again.game().platform().saves->repair, SaveRepair::None) << "nothing is left to mend";
+    EXPECT_EQ(again.store().getInt(keys::coin), c.coins);
+    EXPECT_EQ(again.store().getInt(keys::gem), 99);
+  }
 }
 
 TEST(FullDisk, AWriteThatFailsAsTheSceneChangesIsToldInTheSceneThatFollows) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -82,12 +83,56 @@ SaveFile::SaveFile(const std::string& folder)
       if (setAnythingAside_) worsen(SaveRepair::AllLost);
     }
   }
-  // A commit then outlives the process without waiting for the disk; a power cut can lose the last
-  // few, but never part of one.
-  database_->run("PRAGMA journal_mode = WAL");
-  database_->run("PRAGMA synchronous = NORMAL");
+  if (!inMemory_) useJournal(*database_);
   // Copies are taken only of saves that opened whole, so that damage never reaches them.
   if (repair == SaveRepair::None) keepCopies();
+}
+
+Database SaveFile::openFile() const {
+  Database file(path_);
+  // The folder lock keeps every other process out, so the file is held alone. The index of its journal
+  // then lives in memory: reading a save needs no new file beside it, which a full disk couldn't make.
+  file.run("PRAGMA locking_mode = EXCLUSIVE");
+  return file;
+}
+
+void SaveFile::useJournal(Database& file) {
+  // A commit then outlives the process without waiting for the disk; a power cut can lose the last
+  // few, but never part of one.
+  file.run("PRAGMA journal_mode = WAL");
+  file.run("PRAGMA synchronous = NORMAL");
+}
+
+void SaveFile::keepSecret(const std::string& secret) {
+  try {
+    writePrivateFile(secretPath_, secret);
+    unwrittenSecret_.reset();
+  } catch (const std::runtime_error& error) {
+    unwrittenSecret_ = secret;
+    notices_.push_back(fmt::format("{}; it is kept in memory until it can be written", error.what()));
+  }
+}
+
+void SaveFile::writeSecretIfUnwritten() {
+  if (!unwrittenSecret_) return;
+  writePrivateFile(secretPath_, *unwrittenSecret_);
+  unwrittenSecret_.reset();
+}
+
+void SaveFile::writeWhole(const std::string& image) {
+  writeSecretIfUnwritten();
+  writePrivateFile(path_, image);
+}
+
+bool SaveFile::tryToWriteWhole(const std::string& image) {
+  try {
+    writeWhole(image);
+    return true;
+  } catch (const std::runtime_error& error) {
+    notices_.push_back(
+        fmt::format("{}; the saves are kept in memory until they can be written", error.what()));
+    return false;
+  }
 }
 
 /// A secret that is missing or cut short gives way to its copy, or else to a new one.
@@ -103,7 +148,7 @@ std::string SaveFile::loadSecret() {
     worsen(SaveRepair::FromGoodCopy);
   }
   std::string secret = copy ? *copy : Seal::newSecret();
-  writePrivateFile(secretPath_, secret);
+  keepSecret(secret);
   return secret;
 }
 
@@ -122,8 +167,12 @@ void SaveFile::keepCopies() {
 /// where it is.
 bool SaveFile::load() {
   if (!fs::exists(path_) || endsInsideAPage(path_)) return false;
+  return load([&] { database_ = openFile(); });
+}
+
+bool SaveFile::load(const std::function<void()>& open) {
   try {
-    database_.emplace(path_);
+    open();
     if (opensMark(*database_) && isWhole(*database_)) {
       Table tables[] = {{"progress", &seal_}, {"plain", nullptr}};
       for (Table& table : tables) read(*database_, table);
@@ -146,7 +195,7 @@ bool SaveFile::opensMark(Database& database) {
   if (seal_.open(markKey, *mark)) return true;
   if (!otherSecret_ || !Seal(*otherSecret_).open(markKey, *mark)) return false;
   setAside(secretPath_);
-  writePrivateFile(secretPath_, *otherSecret_);
+  keepSecret(*otherSecret_);
   seal_ = Seal(*std::exchange(otherSecret_, std::nullopt));
   notices_.emplace_back("the secret of the saves was damaged and is replaced by its copy");
   worsen(SaveRepair::FromGoodCopy);
@@ -246,14 +295,16 @@ std::optional<Database> SaveFile::openGoodCopy() {
 }
 
 bool SaveFile::loadGoodCopy() {
-  const auto copy = readFile(goodCopyPath_);
+  auto copy = readFile(goodCopyPath_);
   if (!copy) return false;
-  writePrivateFile(path_, *copy);
-  if (load()) {
+  const bool written = tryToWriteWhole(*copy);
+  // Without room for the file, the copy serves from memory.
+  if (written ? load() : load([&] { database_ = Database::fromImage(std::move(*copy), path_); })) {
+    inMemory_ = !written;
     notices_.emplace_back("going on from the last good copy of the saves");
     return true;
   }
-  fs::remove(path_);
+  if (written) fs::remove(path_);
   setAside(goodCopyPath_);
   return false;
 }
@@ -266,8 +317,12 @@ void SaveFile::create() {
     fresh.run(fmt::format("CREATE TABLE {} (key TEXT PRIMARY KEY, value BLOB) WITHOUT ROWID", table));
   }
   fresh.run("INSERT INTO mark VALUES (?1, ?2)", markKey, seal_.close(markKey, ""));
-  writePrivateFile(path_, fresh.image());
-  database_.emplace(path_);
+  if (tryToWriteWhole(fresh.image())) {
+    database_ = openFile();
+  } else {
+    database_.emplace(std::move(fresh));
+    inMemory_ = true;
+  }
 }
 
 /// Moves a file out of the way under a new name, and its journal with it, which must not meet another file.
@@ -296,13 +351,24 @@ void SaveFile::write(const std::string& table, const Store& store, const Seal* s
 }
 
 std::optional<std::string> SaveFile::commit() {
-  if (progress.changedKeys().empty() && plain.changedKeys().empty()) return std::nullopt;
+  if (progress.changedKeys().empty() && plain.changedKeys().empty() && !inMemory_ && !unwrittenSecret_) {
+    return std::nullopt;
+  }
   try {
+    writeSecretIfUnwritten();
+    if (inMemory_) {
+      // Written whole first; the changes follow as at any commit.
+      writeWhole(database_->image());
+      Database file = openFile();
+      useJournal(file);
+      database_ = std::move(file);
+      inMemory_ = false;
+    }
     database_->run("BEGIN IMMEDIATE");
     write("progress", progress, &seal_);
     write("plain", plain, nullptr);
     database_->run("COMMIT");
-  } catch (const Database::Error& error) {
+  } catch (const std::runtime_error& error) {
     database_->rollBack();
     return error.what();
   }

@@ -1,6 +1,7 @@
 // The saves of one data folder: an SQLite file with sealed progress, its secret and their last good copies.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,7 +43,19 @@ private:
                                                                      const Store::Values& known);
 
   std::string loadSecret();
+  /// Writes the secret, or else keeps it for the first commit that finds room.
+  void keepSecret(const std::string& secret);
+  /// The file, opened for this process alone.
+  Database openFile() const;
+  static void useJournal(Database& file);
+  void writeSecretIfUnwritten();
+  /// Puts `image` in place of the file, after the secret when that is still to be written.
+  void writeWhole(const std::string& image);
+  /// False, with a notice, when it can't be written.
+  bool tryToWriteWhole(const std::string& image);
   bool load();
+  /// Reads the saves from the database that `open` puts in place.
+  bool load(const std::function<void()>& open);
   bool opensMark(Database& database);
   void mend(std::span<Table> tables);
   std::optional<Database> openGoodCopy();
@@ -62,6 +75,10 @@ private:
   /// The copy of the secret, when it differs from the secret.
   std::optional<std::string> otherSecret_;
   bool setAnythingAside_ = false;
+  /// A secret that couldn't be written yet.
+  std::optional<std::string> unwrittenSecret_;
+  /// The saves are held in memory until the file can be written whole, at the next commit.
+  bool inMemory_ = false;
   Seal seal_;
   std::optional<Database> database_;
 };
