@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drive/driver.h"
+#include "engine/image.h"
 #include "shell/keys.h"
 #include "shell/scene_ids.h"
 #include "support/folders.h"
@@ -142,6 +143,42 @@ TEST(FullDisk, AWriteThatFailsAsTheSceneChangesIsToldInTheSceneThatFollows) {
     if (warnedIn(d, next)) seen += 1.0 / framesPerSecond;
   }
   EXPECT_GT(seen, 5);
+}
+
+TEST(FullDisk, TheWarningCoversNoPanelsCloseButton) {
+  Driver d;
+  markTutorialsSeen(d.store());
+  d.start();
+  d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+  d.wait(1.5);
+  const Object& banner = d.object("saveWarning/banner");
+  const Rect covered =
+      banner.worldTransform().bounds(Rect::around({}, *d.find<Image>("saveWarning/banner").size));
+  const float closeRadius = 40;
+  const auto closeButtons = [&] {
+    std::vector<TapTarget> found;
+    for (const TapTarget& target : d.targets()) {
+      if (target.object->name == "close") found.push_back(target);
+    }
+    return found;
+  };
+  int panels = 0;
+  for (const char* opener :
+       {"hud/btnSettings", "hud/btnMissions", "hud/btnAchievements", "hud/btnWheel", "hud/btnShagerd",
+        "hud/btnHearts", "home/btnFree", "home/btnPowerups", "home/btnPlay", "level1"}) {
+    SCOPED_TRACE(opener);
+    d.tapWhenReady(opener, 5);
+    d.wait(1);
+    for (const TapTarget& close : closeButtons()) {
+      ++panels;
+      SCOPED_TRACE(close.object->path());
+      EXPECT_TRUE(
+          covered.intersection(Rect::around(close.point, {2 * closeRadius, 2 * closeRadius})).empty());
+      d.tap(close.point);
+      d.wait(1);
+    }
+  }
+  EXPECT_GE(panels, 8);
 }
 
 }  // namespace

@@ -125,8 +125,9 @@ GoToScene& buildLoadingScreen(Object& root) {
 void buildSaveWarning(Object& root) {
   auto& warning = root.addChild("saveWarning").add<SaveWarning>();
   warning.object().layer = layers::Warning;
+  // At the foot of the screen, where no panel has its close button or its title.
   const kit::Labelled box =
-      kit::addSpeechBox(warning.object(), "banner", "", {0, 292}, {940, 118}, kit::Tail::None);
+      kit::addSpeechBox(warning.object(), "banner", "", {0, -308}, {940, 100}, kit::Tail::None);
   warning.banner = box.object;
   warning.text = box.label;
 }
