@@ -1,5 +1,10 @@
 // Saves that can't be written for a while, through the real store of the real game.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
@@ -143,6 +148,82 @@ TEST(FullDisk, AWriteThatFailsAsTheSceneChangesIsToldInTheSceneThatFollows) {
     if (warnedIn(d, next)) seen += 1.0 / framesPerSecond;
   }
   EXPECT_GT(seen, 5);
+}
+
+/// Runs `body` in a child process whose own small file system lies over `folder`, which `writable` makes
+/// read-only and writable again, as a removable disk or a remount would. What the child says comes back:
+/// empty when all went well, "skip" when the system allows no such file system without rights.
+std::string withOwnFileSystem(
+    const std::string& folder,
+    const std::function<std::string(const std::function<void(bool)>& writable)>& body) {
+  int report[2];
+  if (pipe(report) != 0) return "no pipe";
+  const uid_t user = getuid();
+  const gid_t group = getgid();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    const auto say = [&](const std::string& what) {
+      if (write(report[1], what.data(), what.size()) < 0) _exit(1);
+      _exit(0);
+    };
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) say("skip");
+    writeContents("/proc/self/setgroups", "deny");
+    writeContents("/proc/self/uid_map", fmt::format("0 {} 1", user));
+    writeContents("/proc/self/gid_map", fmt::format("0 {} 1", group));
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("kolvash", folder.c_str(), "tmpfs", 0, "size=4m") != 0) {
+      say("skip");
+    }
+    const auto writable = [&](bool can) {
+      if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | (can ? 0 : MS_RDONLY), nullptr) != 0) {
+        say("can't remount");
+      }
+    };
+    try {
+      say(body(writable));
+    } catch (const std::exception& error) {
+      say(error.what());
+    }
+  }
+  close(report[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  close(report[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+TEST(ReadOnlyFolder, PlaysFromTheSaveAndWritesAllOnceItCanBeWrittenAgain) {
+  const TemporaryFolder folder;
+  const std::string said = withOwnFileSystem(folder.path(), [&](const auto& writable) -> std::string {
+    const std::string data = folder.file("data");
+    {
+      Driver d({.dataDir = data});
+      d.start();
+      d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+      d.store().setInt(keys::coin, 4321);
+      d.wait(1);
+    }
+    writable(false);
+    {
+      Driver d({.dataDir = data});
+      d.start();
+      d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+      if (d.store().getInt(keys::coin) != 4321) return "the save isn't played from";
+      d.store().setInt(keys::gem, 99);
+      d.waitUntil([&] { return warnedIn(d, "Main"); }, 3);
+      writable(true);
+      d.wait(2);
+      if (!d.store().changedKeys().empty()) return "not written once it could be";
+    }
+    Driver again({.dataDir = data});
+    if (again.store().getInt(keys::coin) != 4321 || again.store().getInt(keys::gem) != 99) return "lost";
+    return "";
+  });
+  if (said == "skip") GTEST_SKIP() << "this system allows no file system of one's own";
+  EXPECT_EQ(said, "");
 }
 
 TEST(FullDisk, TheWarningCoversNoPanelsCloseButton) {

@@ -104,7 +104,12 @@ FolderLock::FolderLock(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) fail(unwritable, error.value());
-  descriptor_ = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::string lock = folder + "/lock";
+  descriptor_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // In a folder that can only be read, the lock that is there still keeps a second game out.
+  if (descriptor_ < 0 && (errno == EROFS || errno == EACCES)) {
+    descriptor_ = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  }
   if (descriptor_ < 0) fail(unwritable);
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;

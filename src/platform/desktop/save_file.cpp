@@ -167,7 +167,18 @@ void SaveFile::keepCopies() {
 /// where it is.
 bool SaveFile::load() {
   if (!fs::exists(path_) || endsInsideAPage(path_)) return false;
-  return load([&] { database_ = openFile(); });
+  try {
+    return load([&] { database_ = openFile(); });
+  } catch (const Database::Error& error) {
+    // In a folder that can only be read, the file opens but its journal can't be made. It is played from
+    // memory then, unless a journal is there already, which holds the latest commits.
+    auto image = fs::exists(path_ + "-wal") ? std::nullopt : readFile(path_);
+    if (!image) throw;
+    notices_.push_back(
+        fmt::format("{}; the saves are kept in memory until they can be written", error.what()));
+    inMemory_ = load([&] { database_ = Database::fromImage(std::move(*image), path_); });
+    return inMemory_;
+  }
 }
 
 bool SaveFile::load(const std::function<void()>& open) {
