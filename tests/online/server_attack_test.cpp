@@ -1,5 +1,6 @@
 // The stand-in against hostile programs on the same machine. These take real time, so each runs on its own.
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <map>
@@ -77,6 +78,22 @@ protected:
   /// An address of 127.0.0.0/8 for each index, none of them the game's.
   static std::string otherAddress(int index) {
     return fmt::format("127.{}.{}.{}", 10 + index / 62500, index / 250 % 250, index % 250 + 1);
+  }
+  /// A device whose record is as long as any may be, of figures as the game's are.
+  std::string bigRecord(const std::string& device) {
+    std::minstd_rand random(7);
+    std::string record;
+    while (record.size() + 8 < server::GameServer::recordBytes)
+      record += std::to_string(random() % 100000) + ",";
+    EXPECT_EQ(askAsTheGame(paths::setData, {{deviceField, device}, {"gameData", record}}).first.text, "1");
+    return record;
+  }
+  /// The head of a post of the game's form `body`, with `headers` of its own beside those the game sends.
+  static std::string postOf(const char* path, const std::string& headers, const std::string& body) {
+    return std::string("POST ") + path +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\nContent-Type: "
+           "application/x-www-form-urlencoded\r\n" +
+           headers + "\r\n" + body;
   }
   std::unique_ptr<LoopbackClient> connect(const std::string& from = "127.0.0.1") {
     return std::make_unique<LoopbackClient>(address.server, address.caFile, from);
@@ -246,6 +263,33 @@ TEST_F(StandInUnderAttack, HeaderFloodsFromManyAddressesTakeLittleMemory) {
   EXPECT_GE(connections, 24);
   const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
   EXPECT_EQ(reply.text, "0");
+}
+
+// Each of these asks for an answer of hundreds of megabytes, under a bound of the process's address space a
+// gigabyte beyond what it holds: whatever one connection runs into ends that one alone.
+TEST_F(StandInUnderAttack, OneConnectionsFailureLeavesTheRestServed) {
+  bigRecord("big");
+  ASSERT_EQ(askAsTheGame(paths::setData, {{deviceField, "A"}, {"gameData", "[]"}}).first.text, "1");
+  std::string ranges = "Range: bytes=-";
+  while (ranges.size() < 8000) ranges += ",-";
+  const std::string form = std::string(deviceField) + "=big";
+  const std::string request =
+      postOf(paths::checkAccount, ranges + fmt::format("\r\nContent-Length: {}\r\n", form.size()), form);
+  rlimit was{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &was), 0);
+  const rlimit bounded{static_cast<rlim_t>(statusKb("VmSize") + 1024 * 1024) * 1024, was.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &bounded), 0);
+  std::vector<std::unique_ptr<LoopbackClient>> clients;
+  for (int client = 0; client < 8; ++client) {
+    clients.push_back(connect(fmt::format("127.0.8.{}", client + 1)));
+    if (clients.back()->handshake()) clients.back()->send(request);
+  }
+  std::this_thread::sleep_for(2s);
+  clients.clear();
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &was), 0);
+  for (const auto& request : theGamesOwn) {
+    EXPECT_TRUE(request.rightly(askAsTheGame(request.path, request.fields).first)) << request.path;
+  }
 }
 
 // Each client checks a made-up number from an address of its own every time, so that no pacing comes between,

@@ -4,8 +4,10 @@
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "server/refusal.h"
 #include "server/workers.h"
@@ -56,8 +58,12 @@ BIO_METHOD* limitedReading() {
       BIO_clear_retry_flags(bio);
       *read = 0;
       if (limit.counting && limit.left == 0) {
-        if (!limit.headDone)
-          logRefusal("stopped reading a request from {}: its head is too long", limit.address);
+        // Nothing may be thrown through the encryption's own code.
+        try {
+          if (!limit.headDone)
+            logRefusal("stopped reading a request from {}: its head is too long", limit.address);
+        } catch (...) {
+        }
         limit.headDone = true;
         return 0;
       }
@@ -90,6 +96,7 @@ ReadingLimit* readingLimitOf(const SSL* tls) {
 }  // namespace
 
 thread_local bool Connections::refusing = false;
+thread_local const SSL* Connections::served = nullptr;
 
 Connections::Connections(std::chrono::milliseconds limit, long perAddress, std::size_t headBytes)
     : limit_(limit),
@@ -123,16 +130,26 @@ void Connections::watch(SSL_CTX* tls) {
 void Connections::onHandshake(const SSL* tls, int where, int) {
   auto* connections = static_cast<Connections*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(tls)));
   if (!connections) return;
+  // Called from within the encryption's own code, through which nothing may be thrown.
+  try {
+    connections->handshaking(tls, where);
+  } catch (...) {
+    ::shutdown(SSL_get_fd(tls), SHUT_RDWR);
+  }
+}
+
+void Connections::handshaking(const SSL* tls, int where) {
   if (where & SSL_CB_HANDSHAKE_START) {
+    served = tls;
     countReading(tls);
-    connections->opened(tls);
+    opened(tls);
   }
   if ((where & SSL_CB_ACCEPT_LOOP) == SSL_CB_ACCEPT_LOOP && SSL_get_state(tls) == TLS_ST_SR_CLNT_HELLO) {
-    connections->reached(tls, Stage::handshaking);
+    reached(tls, Stage::handshaking);
   }
   if (where & SSL_CB_HANDSHAKE_DONE) {
-    connections->limitHead(tls);
-    connections->reached(tls, Stage::reading);
+    limitHead(tls);
+    reached(tls, Stage::reading);
   }
 }
 
@@ -170,6 +187,7 @@ void Connections::headRead(const SSL* tls) {
 }
 
 void Connections::onFree(void* tls, void* owner, CRYPTO_EX_DATA*, int, long, void*) {
+  if (served == tls) served = nullptr;
   if (owner) static_cast<Connections*>(owner)->closed(tls);
 }
 
@@ -281,6 +299,34 @@ void Connections::endAll() {
   for (auto& [key, connection] : open_) ::shutdown(connection.socket, SHUT_RDWR);
 }
 
+// The library's own work on the connection has been cut short, and with it the freeing of the session and the
+// closing of its socket.
+void Connections::endServed(const char* what) {
+  const SSL* tls = std::exchange(served, nullptr);
+  const char* address = "?";
+  {
+    const std::lock_guard lock(mutex_);
+    // One that isn't open any more has been freed already.
+    if (const auto connection = open_.find(tls); connection != open_.end()) {
+      address = connection->second.address.c_str();
+      connection->second.ended = true;
+    } else {
+      tls = nullptr;
+    }
+  }
+  try {
+    logRefusal("ended a connection from {}: {}", address, what);
+  } catch (...) {
+  }
+  if (!tls) return;
+  const int socket = SSL_get_fd(tls);
+  SSL_free(const_cast<SSL*>(tls));
+  if (socket >= 0) {
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+  }
+}
+
 void Connections::cutOffLateOnes() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
@@ -324,13 +370,24 @@ void Workers::enqueue(std::function<void()> serve) {
   if (queue_.size() >= count_) {
     lock.unlock();
     Connections::refusing = true;
-    serve();
+    serveOne(serve);
     Connections::refusing = false;
     return;
   }
   queue_.push_back(std::move(serve));
   countWaiting();
   waiting_.notify_one();
+}
+
+// Whatever one connection runs into ends that connection alone.
+void Workers::serveOne(const std::function<void()>& serve) {
+  try {
+    serve();
+  } catch (const std::exception& error) {
+    connections_.endServed(error.what());
+  } catch (...) {
+    connections_.endServed("an unknown error");
+  }
 }
 
 void Workers::shutdown() {
@@ -355,7 +412,7 @@ void Workers::work() {
     ++busy_;
     countWaiting();
     lock.unlock();
-    serve();
+    serveOne(serve);
     lock.lock();
     --busy_;
     countWaiting();

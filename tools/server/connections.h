@@ -42,6 +42,9 @@ public:
   void waitingChanged();
   /// Without a word: the server is stopping.
   void endAll();
+  /// Ends the connection that this thread serves, which has run into `what`: its answer is given up, and the
+  /// server goes on with the others.
+  void endServed(const char* what);
 
   /// Set on the thread that serves a connection which is to be turned away at once.
   static thread_local bool refusing;
@@ -63,6 +66,7 @@ private:
   };
 
   static void onHandshake(const ssl_st* tls, int where, int);
+  void handshaking(const ssl_st* tls, int where);
   /// Puts a count of the bytes it reads under the connection, to which its head is held once the handshake
   /// is done.
   static void countReading(const ssl_st* tls);
@@ -90,6 +94,8 @@ private:
   const std::atomic<std::size_t>* waiting_ = nullptr;
   bool stopping_ = false;
   std::thread watchman_;
+  /// The connection that the thread is serving, from the start of its handshake until it is freed.
+  static thread_local const ssl_st* served;
 };
 
 }  // namespace kolvash::server

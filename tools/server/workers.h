@@ -40,6 +40,7 @@ public:
 
 private:
   void work();
+  void serveOne(const std::function<void()>& serve);
   /// With the lock held: tells the connections how many wait for a thread.
   void countWaiting();
 
