@@ -1,4 +1,5 @@
 // The stand-in against hostile programs on the same machine. These take real time, so each runs on its own.
+#include <brotli/encode.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 
@@ -57,13 +58,13 @@ protected:
     std::sort(took.begin(), took.end());
     return std::max<Clock::duration>(aim, 20 * took[took.size() / 2]);
   }
-  /// Asks each of the game's usual requests once a second, 20 times, from `from` on, and expects at least 19
+  /// Asks each of the game's usual requests 20 times, `every` apart, from `from` on, and expects at least 19
   /// of each to be answered rightly within `allowed`.
-  void expectTheGameAnswered(Clock::time_point from, Clock::duration allowed) {
+  void expectTheGameAnswered(Clock::time_point from, Clock::duration allowed, Clock::duration every = 1s) {
     std::map<std::string, int> onTime;
     std::map<std::string, std::string> times;
     for (int asked = 0; asked < 20; ++asked) {
-      std::this_thread::sleep_until(from + asked * 1s);
+      std::this_thread::sleep_until(from + asked * every);
       for (const auto& request : theGamesOwn) {
         const auto [reply, took] = askAsTheGame(request.path, request.fields, allowed);
         onTime[request.path] += request.rightly(reply) && took < allowed;
@@ -74,6 +75,34 @@ protected:
       EXPECT_GE(onTime[request.path], 19) << request.path << " within " << allowed / 1ms
                                           << " ms, each in ms and ! where wrong: " << times[request.path];
     }
+  }
+  /// While `attack` runs on `threads` threads, until it is told that it is over, the game asks as above a
+  /// quarter of a second apart, within what its requests take without the attack, and the process's peak
+  /// resident size must grow by less than `boundKb`. The attack is stopped once it has grown by that much.
+  void expectTheGameAnsweredDuring(int threads,
+                                   const std::function<void(int, const std::atomic<bool>&)>& attack,
+                                   long boundKb = 160 * 1024) {
+    const auto allowed = allowedUnderAttack();
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKb("VmRSS");
+    std::atomic<bool> over = false;
+    std::atomic<long> peak = before;
+    std::vector<std::thread> attackers;
+    for (int thread = 0; thread < threads; ++thread)
+      attackers.emplace_back([&, thread] { attack(thread, over); });
+    std::thread watch([&] {
+      while (!over) {
+        peak = statusKb("VmHWM");
+        if (peak - before >= boundKb) over = true;
+        std::this_thread::sleep_for(20ms);
+      }
+    });
+    expectTheGameAnswered(Clock::now() + 1s, allowed, 250ms);
+    over = true;
+    watch.join();
+    for (auto& attacker : attackers) attacker.join();
+    peak = statusKb("VmHWM");
+    EXPECT_LT(peak - before, boundKb) << "from " << before / 1024 << " MB to " << peak / 1024 << " MB";
   }
   /// An address of 127.0.0.0/8 for each index, none of them the game's.
   static std::string otherAddress(int index) {
@@ -263,6 +292,77 @@ TEST_F(StandInUnderAttack, HeaderFloodsFromManyAddressesTakeLittleMemory) {
   EXPECT_GE(connections, 24);
   const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
   EXPECT_EQ(reply.text, "0");
+}
+
+// A body sent in chunks is read a chunk at a time, and the line that gives a chunk's size is read whole.
+TEST_F(StandInUnderAttack, AChunkSizeThatNeverEndsTakesNoMemory) {
+  const std::string digits(16 * 1024, '0');
+  expectTheGameAnsweredDuring(6, [&](int thread, const std::atomic<bool>& over) {
+    for (int again = 0; again < 1000 && !over; ++again) {
+      auto client = connect(fmt::format("127.0.4.{}", thread + 1));
+      if (client->handshake() &&
+          client->send(postOf(paths::checkAccount, "Transfer-Encoding: chunked\r\n", "1"))) {
+        while (!over && client->send(digits)) continue;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  });
+}
+
+// A few kilobytes of a compressed body stand for many megabytes once inflated.
+TEST_F(StandInUnderAttack, ACompressedBodyIsNeverInflated) {
+  std::string compressed(1024 * 1024, '\0');
+  std::size_t size = compressed.size();
+  {
+    const std::string inflated = "deviceUniqueIdentifier=" + std::string(64 * 1024 * 1024, 'A');
+    ASSERT_TRUE(BrotliEncoderCompress(5, BROTLI_MAX_WINDOW_BITS, BROTLI_MODE_GENERIC, inflated.size(),
+                                      reinterpret_cast<const uint8_t*>(inflated.data()), &size,
+                                      reinterpret_cast<uint8_t*>(compressed.data())));
+  }
+  compressed.resize(size);
+  const std::string request = postOf(
+      paths::checkAccount, fmt::format("Content-Encoding: br\r\nContent-Length: {}\r\n", size), compressed);
+  expectTheGameAnsweredDuring(10, [&](int thread, const std::atomic<bool>& over) {
+    for (int again = 0; again < 30 && !over; ++again) {
+      auto client = connect(fmt::format("127.0.5.{}", thread + 1));
+      if (client->handshake() && client->send(request)) client->replyWithin(5s);
+    }
+  });
+}
+
+// Each range is answered as a part of its own, and a range may be as short as two bytes of the head.
+TEST_F(StandInUnderAttack, ThousandsOfRangesBuildNoAnswer) {
+  bigRecord("big");
+  std::string ranges = "Range: bytes=-";
+  while (ranges.size() < 8000) ranges += ",-";
+  const std::string form = std::string(deviceField) + "=big";
+  const std::string request =
+      postOf(paths::checkAccount, ranges + fmt::format("\r\nContent-Length: {}\r\n", form.size()), form);
+  // Each leaves its answer unread while it can.
+  expectTheGameAnsweredDuring(4, [&](int thread, const std::atomic<bool>& over) {
+    for (int again = 0; again < 100 && !over; ++again) {
+      auto client = connect(fmt::format("127.0.6.{}", thread + 1));
+      if (!client->handshake() || !client->send(request)) continue;
+      for (int wait = 0; wait < 50 && !over && !client->closedByServer(); ++wait)
+        std::this_thread::sleep_for(20ms);
+    }
+  });
+}
+
+// Compressing an answer as closely as it can takes far longer than sending it as it is.
+TEST_F(StandInUnderAttack, NoAnswerIsCompressedForWhoeverAsks) {
+  bigRecord("big");
+  const std::string form = std::string(deviceField) + "=big";
+  const std::string request = postOf(
+      paths::checkAccount, fmt::format("Accept-Encoding: br\r\nContent-Length: {}\r\n", form.size()), form);
+  expectTheGameAnsweredDuring(128, [&](int thread, const std::atomic<bool>& over) {
+    std::minstd_rand random(thread);
+    for (int again = 0; again < 100 && !over; ++again) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(random() % 500));
+      auto client = connect(fmt::format("127.0.7.{}", thread + 1));
+      if (client->handshake() && client->send(request)) client->replyWithin(5s);
+    }
+  });
 }
 
 // Each of these asks for an answer of hundreds of megabytes, under a bound of the process's address space a

@@ -402,11 +402,79 @@ TEST_F(StandInServer, TurnsAwayAHeadOfTooManyLinesOrBytes) {
     client.send(head + "deviceUniqueIdentifier=A");
     return client.replyWithin(std::chrono::seconds(5)).substr(0, 12);
   };
+  // Within the bounds such a head is turned away for its foreign headers, beyond them for its size.
   using server::Listener;
-  EXPECT_EQ(status(Listener::headLines, 10), "HTTP/1.1 200");
+  EXPECT_EQ(status(Listener::headLines, 10), "HTTP/1.1 400");
   EXPECT_EQ(status(Listener::headLines + 1, 10), "HTTP/1.1 431");
-  EXPECT_EQ(status(9, Listener::headBytes / 8), "HTTP/1.1 200");
+  EXPECT_EQ(status(9, Listener::headBytes / 8), "HTTP/1.1 400");
   EXPECT_EQ(status(12, Listener::headBytes / 8), "HTTP/1.1 431");
+}
+
+// The game sends a form of a known length, or asks for the time, with a few headers; each of these asks the
+// library for work of its own, and is turned away before any of it is done.
+TEST_F(StandInServer, TurnsAwayAtTheDoorWhatTheGameNeverSends) {
+  const DriverOptions address = server.device("A");
+  const std::string form = "deviceUniqueIdentifier=A";
+  const auto post = [&](const std::string& headers, const std::string& body) {
+    return std::string("POST ") + paths::checkAccount + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+           "\r\n" + body;
+  };
+  const auto formWith = [&](const std::string& headers) {
+    return post("Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(form.size()) + "\r\n" + headers,
+                form);
+  };
+  const std::string time =
+      std::string("GET ") + paths::time + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: */*\r\n";
+  struct Case {
+    const char* what;
+    std::string request;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"the game's form", formWith("Accept: */*\r\nConnection: close\r\n"), "200"},
+      {"the game's question", time + "\r\n", "200"},
+      {"a body in chunks",
+       post("Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n",
+            fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", form.size(), form)),
+       "411"},
+      {"a body of no length", post("Content-Type: application/x-www-form-urlencoded\r\n", form), "411"},
+      {"a compressed body", formWith("Content-Encoding: br\r\n"), "415"},
+      {"a body that is no form",
+       post("Content-Type: text/plain\r\nContent-Length: " + std::to_string(form.size()) + "\r\n", form),
+       "415"},
+      {"a multipart form",
+       post("Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 4\r\n", "--b-"), "415"},
+      {"a range of the answer", formWith("Range: bytes=0-1\r\n"), "416"},
+      {"a range of the time", time + "Range: bytes=-,-,-\r\n\r\n", "416"},
+      {"a compressed answer", time + "Accept-Encoding: br, gzip\r\n\r\n", "400"},
+      {"a header of its own", formWith("X-Forwarded-For: 10.0.0.1\r\n"), "400"},
+      {"a repeated length", formWith("Content-Length: 0\r\n"), "400"},
+      {"a question with a body", time + "Content-Length: 4\r\n\r\nbody", "400"},
+      {"another expectation", formWith("Expect: 200-ok\r\n"), "400"},
+      {"another method", "PUT / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", "400"},
+  };
+  for (const auto& [what, request, status] : cases) {
+    LoopbackClient client(address.server, address.caFile);
+    ASSERT_TRUE(client.handshake()) << what;
+    client.send(request);
+    EXPECT_EQ(client.replyWithin(std::chrono::seconds(3)).substr(0, 12), std::string("HTTP/1.1 ") + status)
+        << what;
+  }
+
+  // The game's own client, with the largest record it may keep.
+  const auto network = openHttps({address.server, address.caFile});
+  const auto ask = [&](const std::shared_ptr<const WebRequest>& request) {
+    for (; !request->done; std::this_thread::sleep_for(std::chrono::milliseconds(1))) network->poll();
+    return *request;
+  };
+  const std::string record(server::GameServer::recordBytes, '7');
+  EXPECT_EQ(
+      ask(network->post(address.server + paths::setData, {{deviceField, "A"}, {"gameData", record}})).text,
+      "1");
+  EXPECT_EQ(ask(network->post(address.server + paths::checkAccount, {{deviceField, "A"}})).text,
+            record + "1");
+  EXPECT_FALSE(ask(network->get(address.server + paths::time)).text.empty());
 }
 
 }  // namespace

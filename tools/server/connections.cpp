@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -401,6 +403,24 @@ void Workers::shutdown() {
   for (auto& thread : threads_) thread.join();
 }
 
+// The library reads a long header with a pattern that goes one call deeper for each of its letters, so that
+// one request can leave a couple of megabytes on a thread's stack. They are given back once the connection
+// has been served, so that the threads together hold no more than what they are doing needs.
+void Workers::giveBackStack() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return;
+  void* low = nullptr;
+  std::size_t size = 0;
+  pthread_attr_getstack(&attributes, &low, &size);
+  pthread_attr_destroy(&attributes);
+  const long page = sysconf(_SC_PAGESIZE);
+  char here;
+  const auto from = reinterpret_cast<std::uintptr_t>(low) + page;
+  const auto to =
+      (reinterpret_cast<std::uintptr_t>(&here) - 64 * 1024) & ~static_cast<std::uintptr_t>(page - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 void Workers::work() {
   current = this;
   std::unique_lock lock(mutex_);
@@ -413,6 +433,7 @@ void Workers::work() {
     countWaiting();
     lock.unlock();
     serveOne(serve);
+    giveBackStack();
     lock.lock();
     --busy_;
     countWaiting();

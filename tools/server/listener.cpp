@@ -4,8 +4,11 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "server/refusal.h"
@@ -49,6 +52,57 @@ bool headTooLarge(const httplib::Request& request) {
   return request.headers.size() + 1 > Listener::headLines + added || bytes > Listener::headBytes;
 }
 
+struct Refusal {
+  int status;
+  std::string why;
+};
+
+// What the game's own client sends, and the four that the library adds itself. Each is sent once.
+constexpr std::string_view knownHeaders[] = {
+    "Host",       "Accept",      "Content-Type", "Content-Length", "Expect",
+    "Connection", "REMOTE_ADDR", "REMOTE_PORT",  "LOCAL_ADDR",     "LOCAL_PORT",
+};
+
+bool sameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The library does more than the game asks of it, and what a header leads it into is bounded by nothing here:
+// a body sent in chunks or compressed is taken in before any limit, a range builds an answer of parts, and an
+// answer is compressed for whoever asks. So a request comes in only as the game's own client sends it.
+std::optional<Refusal> refusedAtTheDoor(const httplib::Request& request) {
+  const bool post = request.method == "POST";
+  if (!post && request.method != "GET") return Refusal{400, "it asks for " + shown(request.method)};
+  if (request.has_header("Transfer-Encoding")) return Refusal{411, "its body comes in a transfer encoding"};
+  if (request.has_header("Content-Encoding")) return Refusal{415, "its body comes compressed"};
+  if (request.has_header("Range") || request.has_header("If-Range"))
+    return Refusal{416, "it asks for a range"};
+  for (auto header = request.headers.begin(); header != request.headers.end();
+       header = request.headers.upper_bound(header->first)) {
+    const std::string& name = header->first;
+    if (std::none_of(std::begin(knownHeaders), std::end(knownHeaders),
+                     [&](std::string_view known) { return sameName(name, known); })) {
+      return Refusal{400, "it sends the header " + shown(name)};
+    }
+    if (request.get_header_value_count(name) > 1) return Refusal{400, "it repeats " + shown(name)};
+  }
+  if (request.has_header("Expect") && request.get_header_value("Expect") != "100-continue") {
+    return Refusal{400, "it expects something unknown"};
+  }
+  if (!post) {
+    if (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0") {
+      return Refusal{400, "it asks with a body"};
+    }
+    return std::nullopt;
+  }
+  if (!request.has_header("Content-Length")) return Refusal{411, "its body has no length"};
+  std::string type = request.get_header_value("Content-Type");
+  type = type.substr(0, type.find(';'));
+  if (!sameName(type, "application/x-www-form-urlencoded")) return Refusal{415, "its body is not a form"};
+  return std::nullopt;
+}
+
 }  // namespace
 
 Listener::Listener(const CertificateFiles& files, int port, Handler handler)
@@ -67,7 +121,8 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     listening_ = socket;
   });
-  // Only a form is ever read below, so any other body is turned away before it is taken in.
+  // The game sends a form of a known length, or asks for something, and nothing more: anything else is
+  // turned away before its body is read or its answer is worked out.
   server_->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     Connections::headRead(request.ssl);
     if (headTooLarge(request)) {
@@ -75,11 +130,12 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
       response.status = 431;
       return httplib::Server::HandlerResponse::Handled;
     }
-    if (request.method == "GET" || (request.method == "POST" && !request.is_multipart_form_data())) {
-      return httplib::Server::HandlerResponse::Unhandled;
+    if (const auto refused = refusedAtTheDoor(request)) {
+      logRefusal("turned away a request from {}: {}", request.remote_addr, refused->why);
+      response.status = refused->status;
+      return httplib::Server::HandlerResponse::Handled;
     }
-    response.status = 400;
-    return httplib::Server::HandlerResponse::Handled;
+    return httplib::Server::HandlerResponse::Unhandled;
   });
 
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {

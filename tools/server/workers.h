@@ -41,6 +41,7 @@ public:
 private:
   void work();
   void serveOne(const std::function<void()>& serve);
+  static void giveBackStack();
   /// With the lock held: tells the connections how many wait for a thread.
   void countWaiting();
 
