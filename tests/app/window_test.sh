@@ -7,7 +7,10 @@ scratch=$(mktemp -d)
 log=$scratch/log
 game=
 peer=
-trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $peer ]] || kill "$peer"; rm -rf "$scratch"' EXIT
+other=
+manager=
+trap '[[ -z $game ]] || kill -KILL "$game"; [[ -z $other ]] || kill -KILL "$other"; [[ -z $manager ]] || kill "$manager"
+  [[ -z $peer ]] || kill "$peer"; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY
 export SDL_AUDIODRIVER=dummy
 # The device identifier is kept here, and never in the user's own configuration.
@@ -114,8 +117,29 @@ click btnExit
 click panelExit/body/exit 'tap btnExit' 'wait 1'
 ends_cleanly 'a click on its exit button in a window that had grown too large'
 
-# A level whose window goes out of sight pauses, and shows its pause panel when the window is back. The
-# player has seen every help.
+# Opens the first level in a game on a data folder of its own, for a player who has seen every help.
+open_level() {
+  printf '%s\n' "${before[@]}" | "$build/kolvash-drive" --data-dir "$1" >/dev/null
+  launch "$1"
+  click btnPlay
+  click level1 'tap btnPlay' 'wait 3'
+  click btnStart 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2'
+  click btnNext 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2' 'tap btnStart' 'wait 8'
+  click btnPlay 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2' 'tap btnStart' 'wait 8' 'tap btnNext' 'wait 8'
+  await 'scene Hypermarket'
+  sleep 3
+}
+
+# Another game opens its window over the level, and closes it. Each program takes the focus as its window opens.
+another_window() {
+  "$build/kolvash" --data-dir "$scratch/another" --verbose 2>"$scratch/another.log" &
+  other=$!
+  for _ in $(seq 600); do grep -q 'Main takes taps' "$scratch/another.log" && break; sleep 0.1; done
+  kill -TERM "$other"
+  wait "$other" || fail "the other game ended with status $?"
+  other=
+}
+
 before=()
 for seen in isSeenCoreHelpHyper1 isSeenCoreHelpHyper2 isSeenCoreHelpMive isSeenCoreHelpBotiq isSeenCoreHelpShokolat \
   isSeenCoreHelpShagerdSari isSeenCoreHelpTahvilAuto isSeenCoreHelpAnam2X isSeenCleanHelp isSeenFullShelfHelp \
@@ -123,15 +147,15 @@ for seen in isSeenCoreHelpHyper1 isSeenCoreHelpHyper2 isSeenCoreHelpMive isSeenC
   before+=("set $seen 1")
 done
 before+=('set helpShagerdSari 4' 'set helpTahvilAuto 4' 'set helpAnam2X 4' 'set help 10')
-printf '%s\n' "${before[@]}" | "$build/kolvash-drive" --data-dir "$scratch/level" >/dev/null
-launch "$scratch/level"
-click btnPlay
-click level1 'tap btnPlay' 'wait 3'
-click btnStart 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2'
-click btnNext 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2' 'tap btnStart' 'wait 8'
-click btnPlay 'tap btnPlay' 'wait 3' 'tap level1' 'wait 2' 'tap btnStart' 'wait 8' 'tap btnNext' 'wait 8'
-await 'scene Hypermarket'
-sleep 3
+
+# Where no window manager runs, the player can't turn to another window, so a window that took the focus from
+# the level is no player leaving it: the level goes on, with its pause button in reach.
+open_level "$scratch/level"
+another_window
+: >"$log"
+xdotool mousemove --window "$window" $((480 - 592 * 3 / 4)) $((360 - 312 * 3 / 4))
+await 'pointer on .*btnPause$'
+# But a level whose window goes out of sight pauses, and shows its pause panel when the window is back.
 xdotool windowunmap --sync "$window"
 sleep 5
 xdotool windowmap --sync "$window"
@@ -139,6 +163,20 @@ xdotool windowmap --sync "$window"
 click_at btnResume 0 -30
 kill -TERM "$game"
 ends_cleanly 'a request to close in a paused level'
+
+# Where a window manager runs, the same window taking the focus is the player turning to it: the level pauses.
+"$build/kolvash-window-manager" >"$scratch/manager" &
+manager=$!
+for _ in $(seq 100); do [[ -s $scratch/manager ]] && break; sleep 0.1; done
+[[ $(cat "$scratch/manager") == managing ]] || fail "the window manager did not start"
+open_level "$scratch/managed"
+another_window
+click_at btnResume 0 -30
+kill -TERM "$game"
+ends_cleanly 'a request to close in a level paused by turning to another window'
+kill "$manager"
+wait "$manager" || true
+manager=
 before=()
 
 # Told to end while a gift code's answer is on its way, the game waits for it, and the next start pays the

@@ -10,6 +10,7 @@
 #include "platform/desktop/heap.h"
 #include "platform/desktop/png.h"
 #include "platform/desktop/quad_renderer.h"
+#include "platform/desktop/window_manager.h"
 
 namespace kolvash {
 namespace {
@@ -182,11 +183,15 @@ private:
     }
   }
 
-  static std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) {
+  std::optional<InputEvent> windowEvent(const SDL_WindowEvent& event) const {
     switch (event.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN:
-      case SDL_WINDOWEVENT_FOCUS_LOST: return InputEvent{Kind::Hidden};
+      case SDL_WINDOWEVENT_HIDDEN: return InputEvent{Kind::Hidden};
+      // Only a window manager turns the focus to another window at the player's wish. Without one, another
+      // program took it as its window opened, and the player may well be watching this one still.
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (!windowManaged(window_.get())) return std::nullopt;
+        return InputEvent{Kind::Hidden};
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_FOCUS_GAINED: return InputEvent{Kind::Shown};
