@@ -2,8 +2,12 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <stop_token>
+#include <thread>
 
 #include "bench/launches.h"
 #include "bench/play.h"
@@ -14,6 +18,7 @@ namespace kolvash::bench {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
 
 /// The last level of each shop has the most customers and all the goods.
 constexpr int playedLevels[] = {30, 60, 90};
@@ -117,9 +122,36 @@ void measureIdling(Report& report) {
   report.raw["shown_cpu_percent"] = rounded(100 * use.shown);
 }
 
-constexpr std::pair<const char*, void (*)(Report&)> measures[] = {
-    {"frames", measureFrames},         {"start", measureStart},   {"scenes", measureScenes},
-    {"simulation", measureSimulation}, {"memory", measureMemory}, {"idling", measureIdling}};
+struct Measure {
+  const char* name;
+  void (*take)(Report&);
+  /// Several times what it takes on a busy machine: past this, it is waiting for something that won't come.
+  std::chrono::minutes bound;
+};
+
+constexpr Measure measures[] = {{"frames", measureFrames, 15min}, {"start", measureStart, 5min},
+                                {"scenes", measureScenes, 5min},  {"simulation", measureSimulation, 10min},
+                                {"memory", measureMemory, 10min}, {"idling", measureIdling, 2min}};
+
+/// Stops the benchmark, and the programs that it started, with a failure once a measure has run past its
+/// bound, so that a game that never reaches what is measured can't keep it going for good.
+class Bound {
+public:
+  explicit Bound(const Measure& measure)
+      : watch_([&measure](std::stop_token finished) {
+          std::mutex mutex;
+          std::unique_lock lock(mutex);
+          std::condition_variable_any().wait_for(lock, finished, measure.bound, [] { return false; });
+          if (finished.stop_requested()) return;
+          std::cerr << "kolvash-bench: the measure \"" << measure.name << "\" did not finish within "
+                    << measure.bound.count() << " min" << std::endl;
+          killEveryProcess();
+          _exit(1);
+        }) {}
+
+private:
+  std::jthread watch_;
+};
 
 /// Without -noreset the server would start afresh between two programs, at the cost of the second.
 [[noreturn]] void startAgainUnderXvfb(int argc, char** argv) {
@@ -136,7 +168,7 @@ constexpr std::pair<const char*, void (*)(Report&)> measures[] = {
 
 int run(int argc, char** argv) {
   std::vector<std::string> names, only;
-  for (const auto& measure : measures) names.push_back(measure.first);
+  for (const auto& measure : measures) names.push_back(measure.name);
   bool thisDisplay = false, oneTour = false;
   CLI::App app(
       "Measures Kolvash beside a bare SDL program. It takes a few minutes and wants an idle machine.");
@@ -154,8 +186,10 @@ int run(int argc, char** argv) {
   setenv("SDL_RENDER_VSYNC", "0", 1);
   Report report;
   report.raw["load_average_before"] = loadAverage();
-  for (const auto& [name, measure] : measures) {
-    if (only.empty() || std::ranges::count(only, name)) measure(report);
+  for (const Measure& measure : measures) {
+    if (!only.empty() && !std::ranges::count(only, measure.name)) continue;
+    const Bound bound(measure);
+    measure.take(report);
   }
   report.raw["load_average_after"] = loadAverage();
   report.figures["raw"] = report.raw;

@@ -7,9 +7,17 @@
 
 #include <ctime>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 namespace kolvash::bench {
+namespace {
+
+std::mutex runningLock;
+std::set<pid_t> running;
+
+}  // namespace
 
 Process::Process(std::vector<std::string> command) : name_(command.front()) {
   std::vector<char*> arguments;
@@ -31,6 +39,8 @@ Process::Process(std::vector<std::string> command) : name_(command.front()) {
     throw std::runtime_error("can't start " + name_);
   }
   output_ = fdopen(ends[0], "r");
+  const std::scoped_lock lock(runningLock);
+  running.insert(id_);
 }
 
 Process::~Process() {
@@ -38,6 +48,13 @@ Process::~Process() {
   while (line()) continue;
   waitpid(id_, nullptr, 0);
   std::fclose(output_);
+  const std::scoped_lock lock(runningLock);
+  running.erase(id_);
+}
+
+void killEveryProcess() {
+  const std::scoped_lock lock(runningLock);
+  for (const pid_t id : running) kill(id, SIGKILL);
 }
 
 std::optional<std::string> Process::line() {

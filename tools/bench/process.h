@@ -29,6 +29,9 @@ private:
   std::FILE* output_ = nullptr;
 };
 
+/// Kills every program that a `Process` started and that has not ended, for a benchmark that must stop now.
+void killEveryProcess();
+
 /// The path of a program in the same folder as this one.
 std::string besideThisProgram(const std::string& name);
 
