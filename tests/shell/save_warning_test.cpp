@@ -150,12 +150,14 @@ TEST(FullDisk, AWriteThatFailsAsTheSceneChangesIsToldInTheSceneThatFollows) {
   EXPECT_GT(seen, 5);
 }
 
-/// Runs `body` in a child process whose own small file system lies over `folder`, which `writable` makes
-/// read-only and writable again, as a removable disk or a remount would. What the child says comes back:
-/// empty when all went well, "skip" when the system allows no such file system without rights.
-std::string withOwnFileSystem(
-    const std::string& folder,
-    const std::function<std::string(const std::function<void(bool)>& writable)>& body) {
+/// Mounts the child's own file system at its place again, read-only or not, with `options`.
+using Remount = std::function<void(bool readOnly, const char* options)>;
+
+/// Runs `body` in a child process whose own small file system, mounted with `options`, lies over `folder`,
+/// as a removable disk would. What the child says comes back: empty when all went well, "skip" when the
+/// system allows no such file system without rights.
+std::string withOwnFileSystem(const std::string& folder, const char* options,
+                              const std::function<std::string(const Remount&)>& body) {
   int report[2];
   if (pipe(report) != 0) return "no pipe";
   const uid_t user = getuid();
@@ -172,16 +174,16 @@ std::string withOwnFileSystem(
     writeContents("/proc/self/uid_map", fmt::format("0 {} 1", user));
     writeContents("/proc/self/gid_map", fmt::format("0 {} 1", group));
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("kolvash", folder.c_str(), "tmpfs", 0, "size=4m") != 0) {
+        mount("kolvash", folder.c_str(), "tmpfs", 0, options) != 0) {
       say("skip");
     }
-    const auto writable = [&](bool can) {
-      if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | (can ? 0 : MS_RDONLY), nullptr) != 0) {
-        say("can't remount");
+    const Remount remount = [&](bool readOnly, const char* again) {
+      if (mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), again) != 0) {
+        say("can't mount again");
       }
     };
     try {
-      say(body(writable));
+      say(body(remount));
     } catch (const std::exception& error) {
       say(error.what());
     }
@@ -195,35 +197,55 @@ std::string withOwnFileSystem(
   return said;
 }
 
-TEST(ReadOnlyFolder, PlaysFromTheSaveAndWritesAllOnceItCanBeWrittenAgain) {
-  const TemporaryFolder folder;
-  const std::string said = withOwnFileSystem(folder.path(), [&](const auto& writable) -> std::string {
-    const std::string data = folder.file("data");
-    {
-      Driver d({.dataDir = data});
-      d.start();
-      d.waitUntil([&] { return d.scene() == "Main"; }, 5);
-      d.store().setInt(keys::coin, 4321);
-      d.wait(1);
-    }
-    writable(false);
-    {
-      Driver d({.dataDir = data});
-      d.start();
-      d.waitUntil([&] { return d.scene() == "Main"; }, 5);
-      if (d.store().getInt(keys::coin) != 4321) return "the save isn't played from";
-      d.store().setInt(keys::gem, 99);
-      d.waitUntil([&] { return warnedIn(d, "Main"); }, 3);
-      writable(true);
-      d.wait(2);
-      if (!d.store().changedKeys().empty()) return "not written once it could be";
-    }
-    Driver again({.dataDir = data});
-    if (again.store().getInt(keys::coin) != 4321 || again.store().getInt(keys::gem) != 99) return "lost";
-    return "";
-  });
-  if (said == "skip") GTEST_SKIP() << "this system allows no file system of one's own";
-  EXPECT_EQ(said, "");
+TEST(UnwritableFolder, PlaysFromWhatIsSavedAndWritesAllOnceItCanBeWritten) {
+  struct Case {
+    const char* name;
+    const char* options;
+    /// Played on before the folder becomes unwritable, when there is one.
+    bool saveFirst;
+    std::function<void(const Remount&)> unwritable, writable;
+  };
+  for (const Case& c : {
+           Case{"a folder that can only be read", "size=4m", true,
+                [](auto& remount) { remount(true, nullptr); },
+                [](auto& remount) { remount(false, nullptr); }},
+           {"no room for the folder itself", "size=4m,nr_inodes=1", false, [](auto&) {},
+            [](auto& remount) { remount(false, "nr_inodes=1000"); }},
+       }) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder folder;
+    const std::string said =
+        withOwnFileSystem(folder.path(), c.options, [&](const Remount& remount) -> std::string {
+          const std::string data = folder.file("data");
+          const int coins = c.saveFirst ? 4321 : 800;
+          if (c.saveFirst) {
+            Driver d({.dataDir = data});
+            d.start();
+            d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+            d.store().setInt(keys::coin, coins);
+            d.wait(1);
+          }
+          c.unwritable(remount);
+          {
+            Driver d({.dataDir = data});
+            d.start();
+            d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+            if (d.store().getInt(keys::coin) != coins) return "the save isn't played from";
+            d.store().setInt(keys::gem, 99);
+            d.waitUntil([&] { return warnedIn(d, "Main"); }, 3);
+            c.writable(remount);
+            d.wait(2);
+            if (!d.store().changedKeys().empty()) return "not written once it could be";
+          }
+          Driver again({.dataDir = data});
+          if (again.game().platform().saves->repair != SaveRepair::None) return "left to mend";
+          if (again.store().getInt(keys::coin) != coins || again.store().getInt(keys::gem) != 99)
+            return "lost";
+          return "";
+        });
+    if (said == "skip") GTEST_SKIP() << "this system allows no file system of one's own";
+    EXPECT_EQ(said, "");
+  }
 }
 
 TEST(FullDisk, TheWarningCoversNoPanelsCloseButton) {

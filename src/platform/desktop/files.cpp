@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace kolvash {
 namespace {
@@ -99,26 +100,36 @@ bool createPrivateFile(const std::string& path, std::string_view contents) {
   return made;
 }
 
-FolderLock::FolderLock(const std::string& folder) {
-  const std::string unwritable = "can't write to the data folder " + folder;
+FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) { take(); }
+
+bool FolderLock::take() {
+  if (descriptor_ >= 0) return true;
+  const std::string unwritable = "can't write to the data folder " + folder_;
+  // Without room for the folder or its lock, there is nothing in it to keep others from yet.
+  const auto noRoom = [](int reason) { return reason == ENOSPC || reason == EDQUOT; };
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(folder_, error);
+  if (error && noRoom(error.value())) return false;
   if (error) fail(unwritable, error.value());
-  const std::string lock = folder + "/lock";
-  descriptor_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::string lock = folder_ + "/lock";
+  int descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   // In a folder that can only be read, the lock that is there still keeps a second game out.
-  if (descriptor_ < 0 && (errno == EROFS || errno == EACCES)) {
-    descriptor_ = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-  }
-  if (descriptor_ < 0) fail(unwritable);
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+  if (descriptor < 0 && (errno == EROFS || errno == EACCES))
+    descriptor = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0 && noRoom(errno)) return false;
+  if (descriptor < 0) fail(unwritable);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
-    close(descriptor_);
-    if (reason == EWOULDBLOCK) throw std::runtime_error("the game is already running on " + folder);
-    fail("can't lock the data folder " + folder, reason);
+    close(descriptor);
+    if (reason == EWOULDBLOCK) throw std::runtime_error("the game is already running on " + folder_);
+    fail("can't lock the data folder " + folder_, reason);
   }
+  descriptor_ = descriptor;
+  return true;
 }
 
-FolderLock::~FolderLock() { close(descriptor_); }
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
 
 }  // namespace kolvash

@@ -24,16 +24,21 @@ void writePrivateFile(const std::string& path, std::string_view contents);
 /// false then, and it is left alone. Throws on failure.
 bool createPrivateFile(const std::string& path, std::string_view contents);
 
-/// Makes a folder if need be and keeps other games out of it. Throws when it can't have it.
+/// Makes a folder if need be and keeps other games out of it. Throws when it can't have it; a folder that
+/// there is no room for is taken later.
 class FolderLock {
 public:
-  explicit FolderLock(const std::string& folder);
+  explicit FolderLock(std::string folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  /// True once the folder is held; false while there is no room for it or its lock.
+  bool take();
+
 private:
-  int descriptor_;
+  std::string folder_;
+  int descriptor_ = -1;
 };
 
 }  // namespace kolvash

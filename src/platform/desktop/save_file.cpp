@@ -366,6 +366,7 @@ std::optional<std::string> SaveFile::commit() {
     return std::nullopt;
   }
   try {
+    if (!lock_.take()) throw std::runtime_error("there is no room for the data folder");
     writeSecretIfUnwritten();
     if (inMemory_) {
       // Written whole first; the changes follow as at any commit.
