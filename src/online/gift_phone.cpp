@@ -156,7 +156,7 @@ void GiftsWindow::Activate(std::string dialled) {
 }
 
 Routine GiftsWindow::_getGifts() {
-  const ServerRequest request(game(), paths::gifts, {{"email", code}}, Pays::Yes);
+  const ServerRequest request(game(), paths::gifts, {{"email", code}}, Awaited::Pays);
   co_await request.finished();
   if (request.failed()) {
     errorText->setText(GetErrorText(request.error()));

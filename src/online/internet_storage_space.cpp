@@ -202,7 +202,8 @@ Routine InternetStorageSpace::updateInfo(UpdateUserInfo info) {
                                {"gender", profile(info.gender, keys::gender)},
                                {"age", profile(info.age, keys::age)},
                                {"province", profile(info.province, keys::province)},
-                               {deviceField, deviceIdentifier()}});
+                               {deviceField, deviceIdentifier()}},
+                              Awaited::Registers);
   co_await request.finished();
   const std::string reply = request.reply();
   if (reply == "1" || reply == "0") {
@@ -251,10 +252,10 @@ void InternetStorageSpace::beginAnew(std::function<void()> begin) {
 // The offer of a record may open over the gift phone while it rings, and a gift that the server has
 // granted must be kept before the scene goes.
 Routine InternetStorageSpace::afterPayingAnswers(std::function<void()> begin) {
-  const PayingRequests& paying = game().service<PayingRequests>();
-  while (paying.open > 0) {
+  const AwaitedRequests& awaited = game().service<AwaitedRequests>();
+  while (awaited.open > 0) {
     uiController->panelWait->show();
-    co_await until([&paying] { return paying.open == 0; });
+    co_await until([&awaited] { return awaited.open == 0; });
   }
   uiController->panelWait->hide();
   begin();

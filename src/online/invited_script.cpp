@@ -91,7 +91,7 @@ Routine InvitedScript::IESetInvitedCode(std::string code) {
   // that the player can't leave the scene and with it a "1" that the server has already counted.
   uiController->panelWait->show();
   const ServerRequest request(game(), paths::setInvitedCode,
-                              {{"uniqcode", deviceId()}, {"invitedCode", code.substr(1)}}, Pays::Yes);
+                              {{"uniqcode", deviceId()}, {"invitedCode", code.substr(1)}}, Awaited::Pays);
   co_await request.finished();
   uiController->panelWait->hide();
 

@@ -62,12 +62,12 @@ void PushMessageManager::ToggleTokenOnInit() {
   log(std::string("tokenRegistrationOnInit is now ") + (on ? "True" : "False"));
 }
 
-void PushMessageManager::update() { awaitingPay_ = game().service<PayingRequests>().open > 0; }
+void PushMessageManager::update() { awaiting_ = game().service<AwaitedRequests>().open > 0; }
 
-// Late, so that an open panel has had its turn at the key. An answer that may pay keeps the game open, also
+// Late, so that an open panel has had its turn at the key. An awaited answer keeps the game open, also
 // in the frame in which it arrives, since the key was pressed while it was awaited.
 void PushMessageManager::lateUpdate() {
-  if (game().input().backPressed() && !awaitingPay_ && game().service<PayingRequests>().open == 0) {
+  if (game().input().backPressed() && !awaiting_ && game().service<AwaitedRequests>().open == 0) {
     game().quit();
   }
 }

@@ -26,8 +26,9 @@ private:
   Routine initialise();
   Routine LogTaskCompletion(Task task, std::string operation);
 
-  /// An answer that may pay was still awaited as this frame's input was read.
-  bool awaitingPay_ = false;
+  /// An answer that the game awaits (one that may pay, or a registration) was open as this frame's input was
+  /// read.
+  bool awaiting_ = false;
 };
 
 }  // namespace kolvash

@@ -12,13 +12,18 @@ namespace kolvash {
 class Game;
 struct GameResets;
 
-/// Whether its answer can give the player something. While such a request is open, Back never quits.
-enum class Pays { No, Yes };
+/// Whether the game must have its answer before it ends: one that can give the player something, or one
+/// that registers an account on the server, which the game must remember to reach it again. While such a
+/// request is open, Back never quits.
+enum class Awaited { No, Pays, Registers };
 
-/// The game's count of open requests that pay. While there is one, a game told to end waits for it.
-struct PayingRequests {
-  explicit PayingRequests(Game& game);
+/// The game's count of open requests whose answer it awaits. While there is one, a game told to end waits
+/// for it.
+struct AwaitedRequests {
+  explicit AwaitedRequests(Game& game);
   int open = 0;
+  /// Of those, the registrations.
+  int registering = 0;
 };
 
 /// What the player is told when a request that they waited for fails: the server was not reached.
@@ -27,7 +32,7 @@ std::string networkFailureText(const char* betweenSentences = "\n");
 class ServerRequest {
 public:
   /// Sends it at once. It is abandoned with this object, and so with the routine that holds it.
-  ServerRequest(Game& game, const char* path, const FormFields& fields, Pays pays = Pays::No);
+  ServerRequest(Game& game, const char* path, const FormFields& fields, Awaited awaited = Awaited::No);
   ~ServerRequest();
   ServerRequest(const ServerRequest&) = delete;
   ServerRequest& operator=(const ServerRequest&) = delete;
@@ -44,8 +49,9 @@ private:
   std::shared_ptr<const WebRequest> request_;
   const GameResets& resets_;
   int resetsBefore_;
-  /// Null unless it pays.
-  PayingRequests* paying_;
+  /// Null unless its answer is awaited.
+  AwaitedRequests* awaited_;
+  bool registers_;
 };
 
 }  // namespace kolvash

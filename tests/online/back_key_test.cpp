@@ -1,4 +1,5 @@
 // In the main scene the Back key closes what is open, and quits the game only when nothing takes it.
+#include "online/cafe_intent.h"
 #include "online/online_support.h"
 #include "online/progress_keys.h"
 
@@ -53,6 +54,44 @@ TEST_F(BackInMain, LeavesARingingPhoneAndItsGiftAloneAndThenPutsThePhoneAway) {
   back();
   EXPECT_TRUE(player.canTap("btnPlay"));
   EXPECT_FALSE(player.game().quitting());
+}
+
+// A wait panel has no close button: Back does nothing on it, and the answer is taken when it comes.
+TEST_F(BackInMain, LeavesEveryWaitToItsAnswer) {
+  struct Wait {
+    const char* what;
+    std::function<void()> ask;
+    const char* path;
+    std::string answer;
+    std::function<bool()> taken;
+  };
+  const std::string record = progressKeys(player.game()).GetData(player.store());
+  const Wait waits[] = {
+      {"a registration", [&] { player.registerAs("09121234567", "open sesame"); }, paths::updateInfo, "1",
+       [&] { return player.store().getString(keys::phoneNumber) == "09121234567"; }},
+      {"a login", [&] { player.recover("09121234567", "open sesame"); }, paths::loadDataRetrive, record,
+       [&] { return player.visible("panelConfirmRecovery"); }},
+      {"a comment",
+       [&] {
+         player.find<CafeIntent>().openPanelSendMessage();
+         player.fill("inputComment", "عالی");
+         player.press("btnSendComment");
+       },
+       paths::insertComment, "1", [&] { return !player.visible("panelSendMessage"); }},
+  };
+  for (const Wait& wait : waits) {
+    SCOPED_TRACE(wait.what);
+    player.launch();
+    wait.ask();
+    ASSERT_TRUE(player.visible("panelWait"));
+    back();
+    back();
+    EXPECT_FALSE(player.game().quitting());
+    EXPECT_TRUE(player.visible("panelWait"));
+    network.to(wait.path).back().answer(wait.answer);
+    player.wait(1);
+    EXPECT_TRUE(wait.taken());
+  }
 }
 
 TEST_F(BackInMain, LeavesAnOfferedRecordOpen) {

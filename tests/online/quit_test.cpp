@@ -1,14 +1,14 @@
-// A game told to end, by its window or by the system, while an answer that pays is on its way: it ends
-// once the answer has been kept, and not before.
+// A game told to end, by its window or by the system, while an answer that pays or a registration is on its
+// way: it ends once the answer has been kept, and not before.
 #include "online/online_support.h"
 
 namespace kolvash {
 namespace {
 
-constexpr const char* waitText = "صبر کن تا جایزه‌ات برسد";
-
 struct PayingAsk {
   const char* name;
+  /// What the game says while it waits.
+  const char* notice;
   /// Leaves the request open.
   std::function<void(Player&)> ask;
   const char* path;
@@ -32,7 +32,7 @@ TEST_P(QuitWhileAnAnswerPays, EndsOnceTheAnswerIsKeptAndTheNextStartPaysItOnce) 
   player.quit();
   player.wait(20);
   EXPECT_FALSE(player.game().quitting());
-  EXPECT_TRUE(player.shows(waitText));
+  EXPECT_TRUE(player.shows(GetParam().notice));
   EXPECT_FALSE(player.canTap("btnPlay"));
   // Nor does the Back key end it.
   player.back();
@@ -49,34 +49,43 @@ TEST_P(QuitWhileAnAnswerPays, EndsOnceTheAnswerIsKeptAndTheNextStartPaysItOnce) 
   EXPECT_TRUE(player.game().quitting());
 }
 
-INSTANTIATE_TEST_SUITE_P(, QuitWhileAnAnswerPays,
-                         testing::Values(PayingAsk{"AGiftCode",
-                                                   [](Player& player) {
-                                                     player.openFromSettings("btnGiftCode");
-                                                     player.dial("1");
-                                                   },
-                                                   paths::gifts, "done\n-4\n50\nیک\n---",
-                                                   [](Player& player) {
-                                                     ASSERT_TRUE(player.shows("یک"));
-                                                     player.press("gift/btnCollect");
-                                                     EXPECT_EQ(player.get(keys::gem), 130);
-                                                     player.launch();
-                                                     EXPECT_FALSE(player.visible("giftsWindow"));
-                                                     EXPECT_EQ(player.get(keys::gem), 130);
-                                                   }},
-                                         PayingAsk{"AFriendsCode",
-                                                   [](Player& player) {
-                                                     player.store().deleteKey(keys::cancelInvite);
-                                                     player.launch();
-                                                     player.fill("inputCode", "09812345678");
-                                                     player.tap("btnSend");
-                                                   },
-                                                   paths::setInvitedCode, "1",
-                                                   [](Player& player) {
-                                                     EXPECT_EQ(player.get(keys::gem), 180);
-                                                     EXPECT_FALSE(player.visible("panelInvite"));
-                                                   }}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , QuitWhileAnAnswerPays,
+    testing::Values(PayingAsk{"AGiftCode", "صبر کن تا جایزه‌ات برسد",
+                              [](Player& player) {
+                                player.openFromSettings("btnGiftCode");
+                                player.dial("1");
+                              },
+                              paths::gifts, "done\n-4\n50\nیک\n---",
+                              [](Player& player) {
+                                ASSERT_TRUE(player.shows("یک"));
+                                player.press("gift/btnCollect");
+                                EXPECT_EQ(player.get(keys::gem), 130);
+                                player.launch();
+                                EXPECT_FALSE(player.visible("giftsWindow"));
+                                EXPECT_EQ(player.get(keys::gem), 130);
+                              }},
+                    PayingAsk{"AFriendsCode", "صبر کن تا جایزه‌ات برسد",
+                              [](Player& player) {
+                                player.store().deleteKey(keys::cancelInvite);
+                                player.launch();
+                                player.fill("inputCode", "09812345678");
+                                player.tap("btnSend");
+                              },
+                              paths::setInvitedCode, "1",
+                              [](Player& player) {
+                                EXPECT_EQ(player.get(keys::gem), 180);
+                                EXPECT_FALSE(player.visible("panelInvite"));
+                              }},
+                    // The server keeps the account, so the game must keep it too.
+                    PayingAsk{"ARegistration", "صبر کن تا حسابت ثبت شود",
+                              [](Player& player) { player.registerAs("09121234567", "open sesame"); },
+                              paths::updateInfo, "1",
+                              [](Player& player) {
+                                EXPECT_EQ(player.store().getString(keys::phoneNumber), "09121234567");
+                                EXPECT_EQ(player.store().getString(keys::pass), "open sesame");
+                              }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kolvash

@@ -1,6 +1,7 @@
 #include "scenes/shared/shared.h"
 
 #include "engine/data.h"
+#include "online/request.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shared/title.h"
 #include "shell/audio_setting.h"
@@ -28,6 +29,8 @@ void addMessagePanels(UIController& ui, Object& root) {
   kit::addCard(wait, "card", {0, -4}, {290, 210});
   kit::spin(addImage(wait, "spinner", "ui/spinner", {0, 30}).object(), 2.2f);
   addLabel(wait, "text", game.text("shared.wait"), {0, -50}, kit::bodyText(30));
+  // It has no close button: the answer that it waits for closes it, and every request ends.
+  kit::holdBack(wait);
   ui.panelWait = wait;
 
   kit::Panel& lack = addNotice(root, "panelGoToShop", {680, 440});
@@ -52,16 +55,23 @@ void addMessagePanels(UIController& ui, Object& root) {
   ui.txtPanelMessage->foreign = true;
 }
 
-/// Shows the notice while the game, told to end, waits for an answer that pays.
+/// Shows the notice while the game, told to end, waits for an answer that pays or for a registration.
 class LeavingNotice : public Component {
 public:
-  explicit LeavingNotice(Object& notice) : notice_(notice) {}
+  LeavingNotice(Object& notice, Label& text) : notice_(notice), text_(text) {}
 
 protected:
-  void update() override { notice_.setShown(game().quitHeld()); }
+  void update() override {
+    notice_.setShown(game().quitHeld());
+    if (!notice_.shown()) return;
+    const AwaitedRequests& awaited = game().service<AwaitedRequests>();
+    const bool registering = awaited.open > 0 && awaited.registering == awaited.open;
+    text_.setText(game().text(registering ? "shared.leavingRegistering" : "shared.leaving"));
+  }
 
 private:
   Object& notice_;
+  Label& text_;
 };
 
 Clip rise(float delay) {
@@ -164,12 +174,13 @@ Object& addBalanceCounters(UIController& ui, Object& parent, Vec2 at) {
 void buildLeavingNotice(Object& root) {
   Object& holder = root.addChild("leaving");
   Object& notice = holder.addChild("notice").hide();
-  holder.add<LeavingNotice>(notice);
   notice.layer = layers::Loading;
   kit::addDimmer(notice);
   kit::addCard(notice, "card", {0, -4}, {520, 210});
   kit::spin(addImage(notice, "spinner", "ui/spinner", {0, 30}).object(), 2.2f);
-  addLabel(notice, "text", root.game().text("shared.leaving"), {0, -50}, kit::bodyText(30, {470, 60}));
+  Label& text =
+      addLabel(notice, "text", root.game().text("shared.leaving"), {0, -50}, kit::bodyText(30, {470, 60}));
+  holder.add<LeavingNotice>(notice, text);
 }
 
 }  // namespace kolvash
