@@ -25,13 +25,19 @@ Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
   std::error_code ignored;
   std::filesystem::create_directories(platform.cacheDir, ignored);
   const std::string file = platform.cacheDir + "/sharedimg.png";
-  if (!game().captureScreen(file)) co_return;
+  // Without its picture the invitation still carries the code, which is what a friend needs.
+  const bool pictured = game().captureScreen(file);
+  if (!pictured) log("the picture to share can't be written to " + file);
   // Other apps show the text as it is, without our labels' Persian yeh and kaf.
-  if (platform.otherApps->openShareSheet(
-          {file, toPersianLetters("کلواش رو نصب کن"), toPersianLetters(shareMessage)}))
-    co_return;
+  const bool sheetOpened = platform.otherApps->openShareSheet(
+      {pictured ? file : "", toPersianLetters("کلواش رو نصب کن"), toPersianLetters(shareMessage)});
+  if (sheetOpened && pictured) co_return;
 
-  uiController->showMessage(game().text("online.sharedTitle"), game().text("online.shared"));
+  const char* told = sheetOpened ? "online.sharingNoPicture"
+                     : pictured  ? "online.shared"
+                                 : "online.sharedNoPicture";
+  uiController->showMessage(game().text("online.sharedTitle"), game().text(told));
+  if (sheetOpened || !pictured) co_return;
   // The path keeps its digits, and a left-to-right mark keeps its first slash in place.
   Label& message = *uiController->txtPanelMessage;
   message.setText(message.text() + "\n\u200e" + file);

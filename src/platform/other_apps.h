@@ -15,6 +15,7 @@ struct Intent {
 };
 
 struct Share {
+  /// Empty when the picture could not be written: the text goes alone.
   std::string file;
   std::string subject;
   std::string text;

@@ -190,9 +190,57 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   EXPECT_TRUE(contentsOf(player.game().platform().cacheDir + "/sharedimg.png").starts_with("\x89PNG"));
   player.expectMessage("sharedimg.png");
 
-  player.game().platform().cacheDir = "/dev/null/cache";
+  // A file where the cache folder should be: the text goes without the picture, and the player is told.
+  const std::string text = player.device().clipboard;
+  player.device().clipboard.clear();
+  std::string& cache = player.game().platform().cacheDir;
+  writeContents(cache = player.game().platform().dataDir + "/not-a-folder", "");
   player.press("btnShare");
-  EXPECT_EQ(player.device().intents.size(), 1u);
+  ASSERT_EQ(player.device().intents.size(), 2u);
+  EXPECT_THAT(player.device().intents[1], testing::StartsWith("share \n"));
+  EXPECT_EQ(player.device().clipboard, text);
+  player.expectMessage("عکس صفحه را نتوانستیم ذخیره کنیم");
+}
+
+/// A device with a share sheet, which opens for whatever it is given.
+class WithShareSheet : public OtherApps {
+public:
+  explicit WithShareSheet(std::unique_ptr<OtherApps> apps) : apps_(std::move(apps)) {}
+  void startActivity(const Intent& intent) override { apps_->startActivity(intent); }
+  void openUrl(const std::string& url) override { apps_->openUrl(url); }
+  void openSupport(const std::string& device) override { apps_->openSupport(device); }
+  bool openShareSheet(const Share& share) override {
+    apps_->openShareSheet(share);
+    return true;
+  }
+  std::string clipboard() override { return apps_->clipboard(); }
+  void setClipboard(const std::string& text) override { apps_->setClipboard(text); }
+
+private:
+  std::unique_ptr<OtherApps> apps_;
+};
+
+TEST(Sharing, ASheetTakesTheTextAloneWhenThePictureCantBeWrittenAndThePlayerIsTold) {
+  HeldRequests network;
+  DriverOptions options = network.device();
+  options.adjustPlatform = [held = options.adjustPlatform](Platform& platform) {
+    held(platform);
+    platform.otherApps = std::make_unique<WithShareSheet>(std::move(platform.otherApps));
+  };
+  Player player(options);
+  player.launch();
+  player.press("btnShare");
+  player.wait(0.5);
+  ASSERT_EQ(player.device().intents.size(), 1u);
+  EXPECT_THAT(player.device().intents[0], HasSubstr("sharedimg.png\n"));
+  EXPECT_FALSE(player.visible("panelMessage"));
+
+  std::string& cache = player.game().platform().cacheDir;
+  writeContents(cache = player.game().platform().dataDir + "/not-a-folder", "");
+  player.press("btnShare");
+  ASSERT_EQ(player.device().intents.size(), 2u);
+  EXPECT_THAT(player.device().intents[1], testing::StartsWith("share \nکلواش رو نصب کن\n"));
+  player.expectMessage("متن دعوت بدون عکس می‌رود");
 }
 
 // Saves can outlive the identifier that they were made under, and then keep that one for the cloud save.
