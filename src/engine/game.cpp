@@ -54,7 +54,11 @@ void Game::frame(float realSeconds) {
   unscaledDeltaTime_ = realSeconds;
   unscaledTime_ += realSeconds;
   deltaTime_ = realSeconds * timeScale;
-  scheduler_.beginFrame(deltaTime_, realSeconds);
+  // A frame counts at most a short stall, but the waits that follow the clock count all that passed.
+  const double elapsed = platform_.clock->elapsed();
+  const double passed = elapsedAtFrame_ ? std::max(0.0, elapsed - *elapsedAtFrame_) : realSeconds;
+  elapsedAtFrame_ = elapsed;
+  scheduler_.beginFrame(deltaTime_, passed);
   ++framesInScene_;
 
   platform_.network->poll();

@@ -1,8 +1,10 @@
 // One running game: its platform, its frame, its scene and whatever outlives a scene.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -65,6 +67,12 @@ public:
   double time() const { return scheduler_.time(); }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   double unscaledTime() const { return unscaledTime_; }
+  /// Seconds since the game began that count the time the device slept or the game was stopped, which the
+  /// frames don't. What counts down to a moment on the clock follows them: `realSeconds` waits on them.
+  double realTime() const { return scheduler_.realTime(); }
+  /// The whole seconds left until `end` in `realTime`, as a countdown of one-second waits shows them: after
+  /// a sleep it goes on from the time that is left, not from where it stood.
+  long long realSecondsUntil(double end) const { return std::llround(end - realTime()); }
   /// The device clock.
   Moment now() const { return platform_.clock->now(); }
 
@@ -152,6 +160,8 @@ private:
   float deltaTime_ = 0;
   float unscaledDeltaTime_ = 0;
   double unscaledTime_ = 0;
+  /// The platform's running clock at the last frame.
+  std::optional<double> elapsedAtFrame_;
   double nextCommit_ = 0;
   std::vector<std::function<bool()>> quitHolds_;
   bool quitAsked_ = false;

@@ -60,7 +60,7 @@ private:
 
 struct SecondsWait {
   double duration;
-  /// Counted in the device's seconds, which a time scale of 0 doesn't stop.
+  /// Counted in the device's seconds, which a time scale of 0 doesn't stop, and which count its sleep.
   bool real = false;
 
   bool await_ready() const { return false; }
@@ -82,7 +82,8 @@ private:
 
 /// Scaled time, which stands still in a pause. Zero or less ends next frame.
 inline SecondsWait seconds(double duration) { return {duration}; }
-/// Real time, which goes on in a pause: for what follows a clock, such as a countdown to a moment.
+/// Real time, which goes on in a pause and while the device sleeps: for what follows a clock, such as a
+/// countdown to a moment.
 inline SecondsWait realSeconds(double duration) { return {duration, true}; }
 inline SecondsWait nextFrame() { return {0}; }
 /// Tested at once and then every frame, also in a pause.
@@ -115,6 +116,8 @@ public:
 
   /// Scaled seconds since the game began.
   double time() const { return scaled_.time; }
+  /// Real seconds, those of `realSeconds` waits.
+  double realTime() const { return real_.time; }
 
 private:
   friend struct SecondsWait;

@@ -79,7 +79,9 @@ void InteriorItem::BtnUpgrade() {
 Routine InteriorItem::IETimer(int remaining) {
   objForSale->hide();
   btnBuy->object().hide();
-  for (; remaining >= 0; --remaining) {
+  // Counted against its end, so that the time the device slept counts too.
+  const double end = game().realTime() + remaining;
+  for (; remaining >= 0; remaining = static_cast<int>(game().realSecondsUntil(end))) {
     localGemForSkip = timer.show(remaining, step().timeOfUpgrade, step().gemForSkip);
     co_await passSecond(remaining);
   }

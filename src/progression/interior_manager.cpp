@@ -52,7 +52,8 @@ void InteriorManager::mirror(const InteriorItem& item, int remaining, bool pipLi
 
 Routine InteriorManager::IETimer(int total, int gemToSkip) {
   objCoinGem->hide();
-  for (int remaining = total; remaining >= 0; --remaining) {
+  const double end = game().realTime() + total;
+  for (int remaining = total; remaining >= 0; remaining = static_cast<int>(game().realSecondsUntil(end))) {
     Timer.show(remaining, total, gemToSkip);
     co_await realSeconds(1);
   }

@@ -49,7 +49,7 @@ int LifeController::lives() const { return std::clamp(store().getInt(keys::life,
 
 void LifeController::askTime(std::function<void(Moment)> answer) {
   startRoutine(uiContorller->getDataTime->IEGetDateTime([this, answer = std::move(answer)](Moment now) {
-    answered_.emplace(now, game().unscaledTime());
+    answered_.emplace(now, game().realTime());
     answer(now);
   }));
 }
@@ -58,7 +58,7 @@ Moment LifeController::sourceNow() const {
   if (!answered_) return game().now();
   const auto& [moment, at] = *answered_;
   return moment +
-         std::chrono::floor<std::chrono::seconds>(std::chrono::duration<double>(game().unscaledTime() - at));
+         std::chrono::floor<std::chrono::seconds>(std::chrono::duration<double>(game().realTime() - at));
 }
 
 bool LifeController::canEnterLevel() const {
@@ -135,9 +135,11 @@ void LifeController::stopCountdown() {
   }
 }
 
-// Lives follow real time, so their clocks go on in a pause, over which the lives panel may lie.
+// Lives follow real time, so their clocks go on in a pause, over which the lives panel may lie, and count
+// the time that the device slept.
 Routine LifeController::countDown(long long deltaTime, std::function<void(long long)> show) {
-  for (; deltaTime > 0; --deltaTime) {
+  const double end = game().realTime() + static_cast<double>(deltaTime);
+  for (; deltaTime > 0; deltaTime = game().realSecondsUntil(end)) {
     show(deltaTime);
     co_await realSeconds(1);
   }

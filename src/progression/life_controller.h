@@ -82,8 +82,9 @@ private:
   int maximum() const;
   int lives() const;
   void askTime(std::function<void(Moment)> answer);
-  /// The time source's moment, its last answer run on by the game's own real seconds since, which a device
-  /// clock moved after that answer doesn't move. The device clock until the first answer.
+  /// The time source's moment, its last answer run on by the real seconds since, which count the time that
+  /// the device slept and which a device clock moved after that answer doesn't move. The device clock until
+  /// the first answer.
   Moment sourceNow() const;
   void refillAt(Moment now, bool decTime);
   void announceFullLives(long long secondsToNext);
@@ -96,7 +97,7 @@ private:
   Routine IELifeAnim(int index);
   Routine ieTimer(long long deltaTime);
 
-  /// The last answer of the time source, and when it came in the game's real seconds.
+  /// The last answer of the time source, and when it came in the game's real seconds, which count sleep.
   std::optional<std::pair<Moment, double>> answered_;
   RoutineHandle lastRoutine_;
   RoutineHandle lastRoutineLifeAnim_;

@@ -63,11 +63,13 @@ void WheelFortuneScript::checkTimeWheel() {
 Routine WheelFortuneScript::ieTimerWheelChance(long long deltaTime) {
   objTimePanel->show();
   objTimeMain->show();
-  for (; deltaTime > 0; --deltaTime) {
+  const double end = game().realTime() + static_cast<double>(deltaTime);
+  for (; deltaTime > 0; deltaTime = game().realSecondsUntil(end)) {
     const std::string clock = clockText(deltaTime);
     txtTimeRemainMain->setText(clock);
     txtTimeRemainPanel->setText(shape("فرصت رايگان بعدي :  " + clock));
-    // The rest is counted against the clock, so an ad that holds the game still doesn't lengthen it.
+    // The rest is counted against the clock, so neither an ad that holds the game still nor a sleep of the
+    // device lengthens it.
     co_await realSeconds(1);
   }
   store().setInt(keys::wheelChance, 1);

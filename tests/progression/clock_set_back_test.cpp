@@ -149,6 +149,76 @@ TEST_F(ClockSetBack, TheMissionsAndTheDaysInARowMoveOnADayAfterTheClockCameBack)
   EXPECT_EQ(get("changeWheater"), 1);
 }
 
+/// A device that sleeps, or a game that is stopped, with a scene open: the time counts when it wakes.
+class Asleep : public PreLevelTest {
+protected:
+  Asleep() { seedPlayer(d, 10, 2); }
+};
+
+TEST_F(Asleep, EveryWaitThatFollowsTheClockCountsTheTimeAsleep) {
+  struct Case {
+    const char* what;
+    /// Opens the scene with the wait running.
+    std::function<void()> begin;
+    std::chrono::seconds slept;
+    std::function<bool()> over;
+  };
+  const Case cases[] = {
+      {"the next life",
+       [&] {
+         set("life", 1);
+         writeMoment(d.store(), keys::timeLife, d.now() + 10min);
+         d.load("Main");
+       },
+       11min,
+       [&] { return get("life") == 2 && secondsShown(d.text("btnHearts/heart/slot2/clock/time")) > 1000; }},
+      {"unlimited lives",
+       [&] {
+         d.load("Main");
+         d.find<WheelFortuneScript>().ManageGift(WheelPrize::Lives);
+         d.wait(1);
+       },
+       31min, [&] { return !d.visible("btnHearts/heartLimit"); }},
+      {"the free spin",
+       [&] {
+         openFromMain(d, "btnWheel");
+         d.tap("btnSpin");
+         d.waitUntil([&] { return d.visible("btnWheel/nextSpin"); }, 10);
+       },
+       6h + 1min, [&] { return !d.visible("btnWheel/nextSpin"); }},
+      {"an interior build",
+       [&] {
+         openInterior(3);
+         build("kolerGazi");
+       },
+       1h + 1min, [&] { return get("kolerGazi") == 1; }},
+  };
+  const Store seeded = d.store();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.store() = seeded;
+    d.restart();
+    c.begin();
+    ASSERT_FALSE(c.over());
+    d.sleep(c.slept);
+    d.wait(2);
+    EXPECT_TRUE(c.over());
+  }
+}
+
+TEST_F(Asleep, PlayWithoutALifeIsRefusedOnceTheUnlimitedLivesEndedInTheSleep) {
+  set("life", 0);
+  writeMoment(d.store(), keys::timeLife, d.now() + 15min);
+  writeMoment(d.store(), keys::timeLimit, d.now() + 10min);
+  openInterior(3);
+  d.wait(1);
+  d.sleep(11min);
+  d.tap("btnPlay");
+  d.wait(1);
+  EXPECT_TRUE(d.visible("panelHeart"));
+  EXPECT_EQ(d.scene(), scenes::preLevel[0].name);
+}
+
 /// A player whose device clock differs from the time server's, which answers whenever the test sets its time.
 class AgainstTheServer : public testing::Test {
 protected:

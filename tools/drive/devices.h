@@ -16,6 +16,9 @@ inline constexpr int framesPerSecond = 60;
 struct DeviceState {
   Moment clockSetTo;
   long long framesSinceClockSet = 0;
+  /// Over all launches, and the time that the device slept or the game was stopped between frames.
+  long long framesRun = 0;
+  std::chrono::seconds slept{};
   /// Analytics ids, oldest first.
   std::vector<std::string> events;
   /// Of those that carried a value.
@@ -31,12 +34,14 @@ struct DeviceState {
   std::string clipboard;
 
   Moment now() const { return clockSetTo + std::chrono::seconds(framesSinceClockSet / framesPerSecond); }
+  double elapsed() const { return static_cast<double>(framesRun) / framesPerSecond + slept.count(); }
 };
 
 class SimulatedClock : public Clock {
 public:
   explicit SimulatedClock(const DeviceState& state) : state_(state) {}
   Moment now() const override { return state_.now(); }
+  double elapsed() const override { return state_.elapsed(); }
 
 private:
   const DeviceState& state_;

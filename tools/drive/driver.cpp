@@ -93,6 +93,7 @@ Object& Driver::open(std::function<void(Object&)> build) {
 void Driver::frames(int count) {
   for (int i = 0; i < count; ++i) {
     ++device_.framesSinceClockSet;
+    ++device_.framesRun;
     options_.runFrame(*game_, 1.f / framesPerSecond);
   }
 }
@@ -111,6 +112,11 @@ void Driver::waitUntil(const std::function<bool()>& condition, double maxSeconds
 void Driver::setClock(Moment moment) {
   device_.clockSetTo = moment;
   device_.framesSinceClockSet = 0;
+}
+
+void Driver::sleep(std::chrono::seconds by) {
+  jumpClock(by);
+  device_.slept += by;
 }
 
 void Driver::setClock(int year, int month, int day, int hour, int minute, int second) {

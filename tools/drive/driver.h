@@ -75,6 +75,8 @@ public:
   void setClock(Moment moment);
   void setClock(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   void jumpClock(std::chrono::seconds by) { setClock(now() + by); }
+  /// As the device sleeping, or the game stopped, for that long: both clocks move on, and no frame runs.
+  void sleep(std::chrono::seconds by);
 
   /// Takes two frames: down, then up.
   void tap(Vec2 point);

@@ -1,4 +1,4 @@
-// The computer's clock, in its own time zone.
+// The computer's clock, in its own time zone, and the time since it started, asleep or not.
 #pragma once
 
 #include <ctime>
@@ -14,6 +14,12 @@ public:
     std::tm local{};
     localtime_r(&utc, &local);
     return Moment(std::chrono::seconds(utc + local.tm_gmtoff));
+  }
+  /// The monotonic clock stands still while the computer sleeps; this one doesn't.
+  double elapsed() const override {
+    timespec since{};
+    clock_gettime(CLOCK_BOOTTIME, &since);
+    return static_cast<double>(since.tv_sec) + static_cast<double>(since.tv_nsec) / 1e9;
   }
 };
 
