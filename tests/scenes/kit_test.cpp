@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "drive/driver.h"
+#include "engine/stage.h"
+#include "support/tutorials.h"
 
 namespace kolvash {
 namespace {
@@ -63,6 +68,35 @@ TEST_F(KitPanel, BackCannotCloseAPanelWhoseCloseButtonIsHidden) {
   d.back();
   d.wait(1);
   EXPECT_TRUE(d.visible("panel"));
+}
+
+/// Drawn at all, however faintly.
+bool drawn(Driver& d, std::string_view path) {
+  const Object& object = d.object(path);
+  return std::ranges::any_of(d.game().stage().place(), [&](const PlacedObject& placed) {
+    return placed.object == &object && placed.placement.tint.a > 0;
+  });
+}
+
+TEST(KitPanels, APanelOverAnotherLeavesOnlyItsOwnRibbonAndCloseButtonInSight) {
+  Driver d;
+  markTutorialsSeen(d.store());
+  d.load("Main");
+  d.tapWhenReady("btnSettings");
+  d.tapWhenReady("btnCredits");
+  d.wait(0.5);
+  const auto crownShown = [&](const std::string& panel) {
+    const std::string body = panel + "/body/";
+    return std::tuple(drawn(d, body + "titleRibbon/band"), drawn(d, body + "title"),
+                      drawn(d, body + "close"));
+  };
+  EXPECT_EQ(crownShown("panelCredits"), std::tuple(true, true, true));
+  EXPECT_EQ(crownShown("panelSettings"), std::tuple(false, false, false));
+
+  d.tap("panelCredits/body/close");
+  d.wait(0.5);
+  EXPECT_EQ(crownShown("panelSettings"), std::tuple(true, true, true));
+  EXPECT_TRUE(d.canTap("panelSettings/body/close"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "scenes/kit/panel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/game.h"
 #include "engine/stage.h"
 #include "scenes/kit/buttons.h"
@@ -8,6 +11,12 @@ namespace kolvash::kit {
 namespace {
 
 constexpr float closingTime = 0.16f;
+
+/// A service of the game: how many times a panel has opened or closed, so that the panels look again at
+/// which of them lies on top only when that changes.
+struct PanelChanges {
+  long count = 0;
+};
 constexpr const char* openClip = "open";
 
 Clip popIn() {
@@ -42,7 +51,29 @@ Routine Panel::hideWhenGone() {
 
 bool Panel::closing() const { return animator->current() != openClip; }
 
-void Panel::onEnable() { game().playSound("ui/open"); }
+void Panel::onEnable() {
+  ++game().service<PanelChanges>().count;
+  game().playSound("ui/open");
+}
+
+void Panel::onDisable() { ++game().service<PanelChanges>().count; }
+
+void Panel::lateUpdate() {
+  const long changes = game().service<PanelChanges>().count;
+  if (std::exchange(looked_, changes) == changes) return;
+  const float opacity = covered() ? 0 : 1;
+  title->object().opacity = body->at(title->object().name + "Ribbon").opacity = opacity;
+  if (closeButton) closeButton->object().opacity = opacity;
+}
+
+bool Panel::covered() const {
+  const auto& placed = game().stage().place();
+  const auto own = std::ranges::find(placed, &object(), &PlacedObject::object);
+  return std::any_of(own == placed.end() ? own : own + 1, placed.end(), [](const PlacedObject& above) {
+    const Panel* panel = above.object->get<Panel>();
+    return panel && panel->active();
+  });
+}
 
 void Panel::adjust(Placement& placement) const { placement.interactable &= !closing(); }
 

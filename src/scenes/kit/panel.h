@@ -26,11 +26,18 @@ public:
 
 protected:
   void onEnable() override;
+  void onDisable() override;
+  /// Under another panel its ribbon and close button are out of sight, so that only the topmost's show.
+  void lateUpdate() override;
   void adjust(Placement& placement) const override;
 
 private:
   Routine hideWhenGone();
   bool closing() const;
+  bool covered() const;
+
+  /// The count of panels opened and closed when it last looked at what lies over it.
+  long looked_ = -1;
 };
 
 struct PanelLook {
