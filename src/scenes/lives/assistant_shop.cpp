@@ -39,10 +39,11 @@ void addPurchase(AssistantPrefab& card) {
   Object& face = card.object();
   Game& game = face.game();
   card.imgCost = kit::addWell(face, "cost", {0, priceY}, {232, 48});
-  kit::addIcon(*card.imgCost, "coinIcon", "icon/coin", {90, 0}, 36);
-  card.txtCoin = addLabel(*card.imgCost, "coin", "", {66, 0}, kit::bodyText(24, {}, Align::Right));
-  kit::addIcon(*card.imgCost, "gemIcon", "icon/gem", {-40, 0}, 36);
-  card.txtGem = addLabel(*card.imgCost, "gem", "", {-64, 0}, kit::bodyText(24, {}, Align::Right));
+  // The coins read first, and each icon lies on the left of its figure, as on every counter.
+  kit::addIcon(*card.imgCost, "coinIcon", "icon/coin", {24, 0}, 36);
+  card.txtCoin = addLabel(*card.imgCost, "coin", "", {46, 0}, kit::bodyText(24, {}, Align::Left));
+  kit::addIcon(*card.imgCost, "gemIcon", "icon/gem", {-78, 0}, 36);
+  card.txtGem = addLabel(*card.imgCost, "gem", "", {-56, 0}, kit::bodyText(24, {}, Align::Left));
   // Like every price, and like the refill time above them.
   card.txtCoin->style.persianDigits = card.txtGem->style.persianDigits = true;
 

@@ -24,10 +24,11 @@ void addBuyPanel(PowerupEngine& engine, Object& root, std::string name, int laye
   kit::addGlow(well, "glow", {0, 42}, 210);
   engine.imgPowerup = addImage(well, "picture", "", {0, 42});
   kit::bob(engine.imgPowerup->object().setScale(2), 5);
-  engine.txtCount = addLabel(well, "count", "", {38, -100}, kit::headingText(48));
+  // The figure and its unit meet a space apart, however wide the figure is.
+  engine.txtCount = addLabel(well, "count", "", {20, -100}, kit::headingText(48, {}, Align::Left));
   // The rule writes the pack's size in plain digits; it reads with the price and the balance below.
   engine.txtCount->style.persianDigits = true;
-  addLabel(well, "unit", game.text("powerups.pieces"), {-28, -102}, kit::headingText(32));
+  addLabel(well, "unit", game.text("powerups.pieces"), {8, -102}, kit::headingText(32, {}, Align::Right));
 
   engine.txtDescription = addLabel(body, "description", "", {-118, 74}, kit::bodyText(26, {320, 140}));
   const kit::TextButton buy = kit::addPriceButton(body, "btnBuy", Currency::Gem, 0, {-118, -48},
