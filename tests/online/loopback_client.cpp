@@ -1,6 +1,7 @@
 #include "online/loopback_client.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
@@ -71,6 +72,14 @@ bool LoopbackClient::handshake() {
   SSL_set_fd(tls_, socket_);
   SSL_set1_host(tls_, "127.0.0.1");
   return SSL_connect(tls_) == 1;
+}
+
+bool LoopbackClient::hello() {
+  tls_ = SSL_new(context_);
+  SSL_set_fd(tls_, socket_);
+  fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
+  const int result = SSL_connect(tls_);
+  return result == 1 || SSL_get_error(tls_, result) == SSL_ERROR_WANT_READ;
 }
 
 bool LoopbackClient::send(std::string_view bytes) {

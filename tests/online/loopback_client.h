@@ -22,6 +22,8 @@ public:
 
   /// False when the server ends or refuses it.
   bool handshake();
+  /// Sends the first message of a handshake, and no more: the client goes no further.
+  bool hello();
   /// After the handshake. False when the server has gone.
   bool send(std::string_view bytes);
   /// The reply up to the end of the connection, waiting at most `limit` for it.

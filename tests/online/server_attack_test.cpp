@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <sys/resource.h>
+
+#include <deque>
 #include <fstream>
 #include <map>
 #include <random>
@@ -224,6 +227,40 @@ TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
   const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
   EXPECT_EQ(reply.text, "[]1");
   EXPECT_LT(took, allowed);
+}
+
+// New connections from other addresses, 1,500 a second, each kept for a second: half of them send a TLS hello
+// and nothing more, and the others nothing at all.
+TEST_F(StandInUnderAttack, AFloodOfConnectionsThatSendLittleTurnsNobodyAway) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
+  setrlimit(RLIMIT_NOFILE, &files);
+  const auto allowed = allowedUnderAttack(2s);
+  const auto started = Clock::now();
+  std::atomic<bool> over = false;
+  std::atomic<int> opened = 0;
+  std::vector<std::thread> floods;
+  for (int flood = 0; flood < 3; ++flood) {
+    floods.emplace_back([&] {
+      std::deque<std::unique_ptr<LoopbackClient>> held;
+      for (int next = 0; !over && Clock::now() - started < 40s; ++next) {
+        std::this_thread::sleep_until(started + next * 2ms);
+        const int index = opened++;
+        try {
+          held.push_back(connect(otherAddress(index)));
+        } catch (const std::runtime_error&) {
+          continue;
+        }
+        if (index % 2 == 0) held.back()->hello();
+        if (held.size() > 500) held.pop_front();
+      }
+    });
+  }
+  expectTheGameAnswered(started + 1s, allowed);
+  over = true;
+  for (auto& flood : floods) flood.join();
+  EXPECT_GT(opened, 20'000) << "in " << (Clock::now() - started) / 1s << " s";
 }
 
 // The game shares its address with any other program on the machine, so connections that program opens

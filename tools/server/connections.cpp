@@ -3,12 +3,14 @@
 #include <arpa/inet.h>
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "server/refusal.h"
@@ -36,6 +38,11 @@ struct ReadingLimit {
   bool headDone = false;
   std::size_t left = 0;
   std::string address;
+  /// What its handshake waits on for the client's next bytes.
+  Connections* owner = nullptr;
+  const SSL* tls = nullptr;
+
+  bool handshaking() const { return owner && !counting && !headDone; }
 };
 
 // A filter over the socket, below the encryption: it passes everything through and stops reading once the
@@ -69,8 +76,20 @@ BIO_METHOD* limitedReading() {
         limit.headDone = true;
         return 0;
       }
-      const int ok =
-          BIO_read_ex(BIO_next(bio), into, limit.counting ? std::min(size, limit.left) : size, read);
+      const std::size_t wanted = limit.counting ? std::min(size, limit.left) : size;
+      int ok = BIO_read_ex(BIO_next(bio), into, wanted, read);
+      // In its handshake the connection waits for the client here, where its thread can stand aside, and not
+      // in the library's own wait, which would hold the thread.
+      while (!ok && BIO_should_retry(BIO_next(bio)) && limit.handshaking()) {
+        bool more = false;
+        // Nothing may be thrown through the encryption's own code.
+        try {
+          more = limit.owner->awaitClient(limit.tls);
+        } catch (...) {
+        }
+        ok = BIO_read_ex(BIO_next(bio), into, wanted, read);
+        if (!more) break;
+      }
       BIO_copy_next_retry(bio);
       if (limit.counting) limit.left -= *read;
       return ok;
@@ -143,9 +162,11 @@ void Connections::onHandshake(const SSL* tls, int where, int) {
 void Connections::handshaking(const SSL* tls, int where) {
   if (where & SSL_CB_HANDSHAKE_START) {
     served = tls;
-    countReading(tls);
+    if (!refusing) countReading(tls, this);
     opened(tls);
   }
+  // One that is turned away goes no further.
+  if (refusing) return;
   if ((where & SSL_CB_ACCEPT_LOOP) == SSL_CB_ACCEPT_LOOP && SSL_get_state(tls) == TLS_ST_SR_CLNT_HELLO) {
     reached(tls, Stage::handshaking);
   }
@@ -156,7 +177,7 @@ void Connections::handshaking(const SSL* tls, int where) {
 }
 
 // Called again for each later exchange of the encryption's own, such as a new key.
-void Connections::countReading(const SSL* tls) {
+void Connections::countReading(const SSL* tls, Connections* owner) {
   if (readingLimitOf(tls)) return;
   auto* own = const_cast<SSL*>(tls);
   BIO* socket = SSL_get_rbio(own);
@@ -165,6 +186,9 @@ void Connections::countReading(const SSL* tls) {
     BIO_free(limited);
     return;
   }
+  auto& limit = *static_cast<ReadingLimit*>(BIO_get_data(limited));
+  limit.owner = owner;
+  limit.tls = tls;
   // The socket stays the connection's way out, and goes on under the filter.
   BIO_up_ref(socket);
   BIO_push(limited, socket);
@@ -176,7 +200,7 @@ void Connections::limitHead(const SSL* tls) {
   if (!limit || limit->counting || limit->headDone) return;
   limit->counting = true;
   limit->left = headReading_;
-  const std::lock_guard lock(mutex_);
+  const auto lock = locked();
   if (const auto connection = open_.find(tls); connection != open_.end())
     limit->address = connection->second.address;
 }
@@ -195,14 +219,15 @@ void Connections::onFree(void* tls, void* owner, CRYPTO_EX_DATA*, int, long, voi
 
 void Connections::opened(const SSL* tls) {
   const int socket = SSL_get_fd(tls);
-  const std::lock_guard lock(mutex_);
-  if (open_.contains(tls)) return;
-  Open connection{socket, peerOf(socket), Clock::now()};
+  // Without the lock, so that turning connections away keeps up with their coming.
   if (refusing) {
-    logRefusal("turned away a connection from {}: too many are open", connection.address);
+    logRefusal("turned away a connection from {}: too many are open", peerOf(socket));
     ::shutdown(socket, SHUT_RDWR);
     return;
   }
+  const auto lock = locked();
+  if (open_.contains(tls)) return;
+  Open connection{tls, socket, peerOf(socket), Clock::now()};
   std::vector<Open*> same;
   for (auto& [key, other] : open_) {
     if (!other.ended && other.address == connection.address) same.push_back(&other);
@@ -211,20 +236,38 @@ void Connections::opened(const SSL* tls) {
     if (Open* victim = leastFar(same)) end(*victim, "its address opened too many connections");
   }
   SSL_set_ex_data(const_cast<SSL*>(tls), ownIndex(), this);
+  // The watchman looks again soon enough by itself: a new connection is the last to be slow or late.
   open_.emplace(tls, std::move(connection));
-  changed_.notify_all();
 }
 
+// Called while the library holds its own lock over the encryption, which every new connection waits for, so
+// this takes only a lock of its own; the connection is forgotten the next time the connections are looked at,
+// before a new one could be taken for it.
 void Connections::closed(const void* tls) {
-  const std::lock_guard lock(mutex_);
-  open_.erase(tls);
+  const std::lock_guard lock(closedMutex_);
+  closed_.push_back(tls);
+}
+
+std::unique_lock<std::mutex> Connections::locked() {
+  std::unique_lock lock(mutex_);
+  forgetClosed();
+  return lock;
+}
+
+void Connections::forgetClosed() {
+  std::vector<const void*> gone;
+  {
+    const std::lock_guard lock(closedMutex_);
+    gone.swap(closed_);
+  }
+  for (const void* tls : gone) open_.erase(tls);
 }
 
 void Connections::answering(const SSL* tls) { reached(tls, Stage::answering); }
 
 // A client that never reads its answer could otherwise hold a thread until its time is up.
 void Connections::answered(const SSL* tls) {
-  const std::lock_guard lock(mutex_);
+  const auto lock = locked();
   if (const auto connection = open_.find(tls); connection != open_.end()) {
     connection->second.stage = Stage::replying;
     connection->second.since = Clock::now();
@@ -232,7 +275,7 @@ void Connections::answered(const SSL* tls) {
 }
 
 void Connections::reached(const SSL* tls, Stage stage) {
-  const std::lock_guard lock(mutex_);
+  const auto lock = locked();
   if (const auto connection = open_.find(tls);
       connection != open_.end() && connection->second.stage < stage) {
     connection->second.stage = stage;
@@ -252,24 +295,80 @@ Connections::Open* Connections::leastFar(const std::vector<Open*>& candidates) {
   return chosen;
 }
 
+bool Connections::awaitClient(const SSL* tls) {
+  int socket = -1;
+  auto until = Clock::now();
+  {
+    const auto lock = locked();
+    const auto connection = open_.find(tls);
+    if (connection == open_.end() || connection->second.ended) return false;
+    // Room is always kept for one more: when too many wait, the one that has come least far, the oldest of
+    // those, is ended.
+    if (aside_ >= handshakesAside) {
+      std::vector<Open*> waiting;
+      for (auto& [key, other] : open_) {
+        if (other.aside && !other.ended) waiting.push_back(&other);
+      }
+      if (Open* victim = leastFar(waiting)) end(*victim, "too many connections waited for their handshakes");
+    }
+    connection->second.aside = true;
+    ++aside_;
+    socket = connection->second.socket;
+    // The system gives a new connection a second to send its first bytes before it is taken, so one that
+    // has sent nothing yet has had its time.
+    const auto silence = connection->second.stage == Stage::silent ? firstBytesSilence : handshakeSilence;
+    until = std::min(until + silence, connection->second.opened + limit_);
+  }
+  Workers::Aside aside;
+  int ready = 0;
+  pollfd readable{.fd = socket, .events = POLLIN, .revents = 0};
+  do {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+    ready = poll(&readable, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+  } while (ready < 0 && errno == EINTR);
+  bool goesOn = false;
+  {
+    const auto lock = locked();
+    const auto connection = open_.find(tls);
+    if (connection == open_.end()) return false;
+    connection->second.aside = false;
+    --aside_;
+    if (ready <= 0 && !connection->second.ended)
+      end(connection->second, "it sent nothing more in its handshake");
+    goesOn = !connection->second.ended;
+  }
+  // One that has been ended only closes, which holds up no other connection.
+  aside.back(goesOn);
+  return goesOn;
+}
+
 void Connections::end(Open& connection, const char* why) {
-  logRefusal("ended a connection from {}: {}", connection.address, why);
-  ::shutdown(connection.socket, SHUT_RDWR);
   connection.ended = true;
+  if (!shutDown(connection)) return;
+  logRefusal("ended a connection from {}: {}", connection.address, why);
+}
+
+// A connection that has closed since the lock was taken may have left its socket's number to a new one, so
+// such is left alone; one that closes meanwhile waits, since it is counted as closed before its socket is.
+bool Connections::shutDown(const Open& connection) {
+  const std::lock_guard lock(closedMutex_);
+  if (std::find(closed_.begin(), closed_.end(), connection.tls) != closed_.end()) return false;
+  ::shutdown(connection.socket, SHUT_RDWR);
+  return true;
 }
 
 void Connections::waitFor(const std::atomic<std::size_t>* waiting) {
-  const std::lock_guard lock(mutex_);
+  const auto lock = locked();
   waiting_ = waiting;
 }
 
-void Connections::waitingChanged() {
-  const std::lock_guard lock(mutex_);
-  changed_.notify_all();
-}
+// Without the lock, which would hold up the taking of new connections. The watchman may miss this while it
+// looks, so it never waits longer than a connection takes to become slow.
+void Connections::waitingChanged() { changed_.notify_all(); }
 
-// A connection that moves on is never ended for others: under a flood of quick ones the newcomers wait
-// their turn, and only one that has sent nothing yet or lingers where it is makes room.
+// A connection that moves on is never ended for others: only one that lingers where it is makes room. One
+// whose handshake waits for the client holds no thread, and one in its handshake that holds one is being
+// worked on, so neither is ended here.
 Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
   std::size_t wanted = waiting_ ? waiting_->load() : 0;
   std::vector<Open*> slow;
@@ -278,8 +377,9 @@ Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
     // One already ended gives its thread back in a moment.
     if (connection.ended) {
       wanted -= std::min<std::size_t>(wanted, 1);
-    } else if (connection.stage != Stage::answering) {
-      const auto slowFrom = connection.since + (connection.stage == Stage::silent ? silent : stalled);
+    } else if ((connection.stage == Stage::reading || connection.stage == Stage::replying) &&
+               !connection.aside) {
+      const auto slowFrom = connection.since + stalled;
       if (slowFrom <= now) {
         slow.push_back(&connection);
       } else {
@@ -297,8 +397,8 @@ Connections::Clock::time_point Connections::makeRoom(Clock::time_point now) {
 }
 
 void Connections::endAll() {
-  const std::lock_guard lock(mutex_);
-  for (auto& [key, connection] : open_) ::shutdown(connection.socket, SHUT_RDWR);
+  const auto lock = locked();
+  for (auto& [key, connection] : open_) shutDown(connection);
 }
 
 // The library's own work on the connection has been cut short, and with it the freeing of the session and the
@@ -307,7 +407,7 @@ void Connections::endServed(const char* what) {
   const SSL* tls = std::exchange(served, nullptr);
   const char* address = "?";
   {
-    const std::lock_guard lock(mutex_);
+    const auto lock = locked();
     // One that isn't open any more has been freed already.
     if (const auto connection = open_.find(tls); connection != open_.end()) {
       address = connection->second.address.c_str();
@@ -330,8 +430,9 @@ void Connections::endServed(const char* what) {
 }
 
 void Connections::cutOffLateOnes() {
-  std::unique_lock lock(mutex_);
+  auto lock = locked();
   while (!stopping_) {
+    forgetClosed();
     const auto now = Clock::now();
     auto next = Clock::time_point::max();
     for (auto& [key, connection] : open_) {
@@ -344,6 +445,7 @@ void Connections::cutOffLateOnes() {
       }
     }
     next = std::min(next, makeRoom(now));
+    if (!open_.empty()) next = std::min(next, now + lookEvery);
     if (next == Clock::time_point::max()) {
       changed_.wait(lock);
     } else {
@@ -353,6 +455,7 @@ void Connections::cutOffLateOnes() {
 }
 
 thread_local Workers* Workers::current = nullptr;
+thread_local bool Workers::uncounted = false;
 
 Workers::Workers(std::size_t count, Connections& connections) : connections_(connections), count_(count) {
   connections_.waitFor(&waitingForThread_);
@@ -361,24 +464,32 @@ Workers::Workers(std::size_t count, Connections& connections) : connections_(con
 
 Workers::~Workers() { connections_.waitFor(nullptr); }
 
-void Workers::countWaiting() {
+bool Workers::countWaiting() {
   const std::size_t free = busy_ < count_ ? count_ - busy_ : 0;
   const std::size_t waiting = queue_.size() > free ? queue_.size() - free : 0;
-  if (waitingForThread_.exchange(waiting) != waiting) connections_.waitingChanged();
+  return waitingForThread_.exchange(waiting) != waiting;
 }
 
+// Room is always kept for the newest: when the queue is full, the one that has waited longest is turned
+// away instead, and the newest is served first, so that under a flood a client that has just come is
+// answered, and nobody waits long for a thread.
 void Workers::enqueue(std::function<void()> serve) {
   std::unique_lock lock(mutex_);
+  std::function<void()> refused;
   if (queue_.size() >= count_) {
-    lock.unlock();
-    Connections::refusing = true;
-    serveOne(serve);
-    Connections::refusing = false;
-    return;
+    refused = std::move(queue_.front());
+    queue_.pop_front();
   }
   queue_.push_back(std::move(serve));
-  countWaiting();
+  const bool changed = countWaiting();
+  lock.unlock();
   waiting_.notify_one();
+  if (changed) connections_.waitingChanged();
+  if (refused) {
+    Connections::refusing = true;
+    serveOne(refused);
+    Connections::refusing = false;
+  }
 }
 
 // Whatever one connection runs into ends that connection alone.
@@ -399,7 +510,12 @@ void Workers::shutdown() {
   }
   waiting_.notify_all();
   connections_.endAll();
-  // No thread is added once it is stopping.
+  // No thread is added once it is stopping, but one may still be on its way.
+  for (std::unique_lock lock(mutex_); starting_ > 0;) {
+    lock.unlock();
+    std::this_thread::yield();
+    lock.lock();
+  }
   for (auto& thread : threads_) thread.join();
 }
 
@@ -427,39 +543,72 @@ void Workers::work() {
   for (;;) {
     waiting_.wait(lock, [&] { return stopping_ || (!queue_.empty() && busy_ < count_); });
     if (queue_.empty()) return;
-    auto serve = std::move(queue_.front());
-    queue_.pop_front();
+    auto serve = std::move(queue_.back());
+    queue_.pop_back();
     ++busy_;
-    countWaiting();
+    const bool began = countWaiting();
     lock.unlock();
+    if (began) connections_.waitingChanged();
     serveOne(serve);
     giveBackStack();
     lock.lock();
-    --busy_;
-    countWaiting();
-    waiting_.notify_one();
+    if (!uncounted) --busy_;
+    uncounted = false;
+    if (countWaiting()) {
+      lock.unlock();
+      connections_.waitingChanged();
+      lock.lock();
+    }
+    // Only a connection that waits needs another thread woken.
+    if (!queue_.empty()) waiting_.notify_one();
   }
 }
 
+// Nothing slow is done with the lock held, which every connection takes.
 Workers::Aside::Aside() : workers_(current) {
   if (!workers_) return;
-  const std::lock_guard lock(workers_->mutex_);
+  std::unique_lock lock(workers_->mutex_);
   --workers_->busy_;
   ++workers_->aside_;
-  workers_->countWaiting();
+  const bool changed = workers_->countWaiting();
   // Enough threads for as many busy ones as ever, beside those that stand aside.
-  if (!workers_->stopping_ && workers_->threads_.size() < workers_->count_ + workers_->aside_) {
-    workers_->threads_.emplace_back([workers = workers_] { workers->work(); });
+  const bool more = !workers_->stopping_ &&
+                    workers_->threads_.size() + workers_->starting_ < workers_->count_ + workers_->aside_;
+  workers_->starting_ += more;
+  const bool wake = !workers_->queue_.empty();
+  lock.unlock();
+  if (wake) workers_->waiting_.notify_one();
+  if (changed) workers_->connections_.waitingChanged();
+  if (!more) return;
+  std::thread started;
+  try {
+    started = std::thread([workers = workers_] { workers->work(); });
+  } catch (const std::system_error&) {
+    // Out of threads or memory for them: those that there are take the connections in turn.
   }
-  workers_->waiting_.notify_one();
+  lock.lock();
+  --workers_->starting_;
+  if (started.joinable()) workers_->threads_.push_back(std::move(started));
 }
 
-Workers::Aside::~Aside() {
-  if (!workers_) return;
-  const std::lock_guard lock(workers_->mutex_);
-  ++workers_->busy_;
-  --workers_->aside_;
-  workers_->countWaiting();
+void Workers::Aside::back(bool busy) {
+  Workers* const workers = std::exchange(workers_, nullptr);
+  if (!workers) return;
+  std::unique_lock lock(workers->mutex_);
+  if (busy) {
+    ++workers->busy_;
+  } else {
+    uncounted = true;
+  }
+  --workers->aside_;
+  const bool changed = workers->countWaiting();
+  // A thread for a connection that waits, if this one took the last place.
+  const bool wake = !workers->queue_.empty() && workers->busy_ < workers->count_;
+  lock.unlock();
+  if (wake) workers->waiting_.notify_one();
+  if (changed) workers->connections_.waitingChanged();
 }
+
+Workers::Aside::~Aside() { back(true); }
 
 }  // namespace kolvash::server

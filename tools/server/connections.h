@@ -32,10 +32,18 @@ public:
   void answering(const ssl_st* tls);
   /// Its answer is ready and goes out to the client.
   void answered(const ssl_st* tls);
-  /// A connection that has stayed this long where it is, in its handshake, sending its request or taking in
-  /// its answer, is a slow one, which is ended when others wait for a thread, and so is one that has sent
-  /// nothing for the shorter while.
-  static constexpr std::chrono::milliseconds stalled{500}, silent{100};
+  /// A connection that has stayed this long where it is, sending its request or taking in its answer, is a
+  /// slow one, which is ended when others wait for a thread. The watchman looks at least this often.
+  static constexpr std::chrono::milliseconds stalled{500}, lookEvery{100};
+  /// At most this many connections wait for the client's next bytes in their handshakes, their threads
+  /// standing aside meanwhile, and none waits longer than `handshakeSilence`, or `firstBytesSilence` for
+  /// its first bytes.
+  static constexpr std::size_t handshakesAside = 256;
+  static constexpr std::chrono::seconds handshakeSilence{1};
+  static constexpr std::chrono::milliseconds firstBytesSilence{250};
+  /// On the thread that serves the connection, whose handshake waits for the client: waits, aside from the
+  /// serving threads, until the client has sent more. False when the connection has been ended instead.
+  bool awaitClient(const ssl_st* tls);
   /// `waiting` counts the connections that wait for a thread, and changes only when this is told.
   void waitFor(const std::atomic<std::size_t>* waiting);
   /// The count of those that wait for a thread has changed.
@@ -56,6 +64,7 @@ private:
   enum class Stage { silent, handshaking, reading, replying, answering };
 
   struct Open {
+    const void* tls;
     int socket;
     std::string address;
     Clock::time_point opened;
@@ -63,24 +72,32 @@ private:
     /// When it reached its stage.
     Clock::time_point since = opened;
     bool ended = false;
+    /// Its handshake waits for the client, and holds none of the serving threads.
+    bool aside = false;
   };
 
   static void onHandshake(const ssl_st* tls, int where, int);
   void handshaking(const ssl_st* tls, int where);
   /// Puts a count of the bytes it reads under the connection, to which its head is held once the handshake
   /// is done.
-  static void countReading(const ssl_st* tls);
+  static void countReading(const ssl_st* tls, Connections* owner);
   void limitHead(const ssl_st* tls);
   static int ownIndex();
   static void onFree(void* tls, void* owner, crypto_ex_data_st*, int, long, void*);
 
   void opened(const ssl_st* tls);
   void closed(const void* tls);
+  /// Holds the lock over the open connections, which are as they are now.
+  std::unique_lock<std::mutex> locked();
+  /// With the lock held.
+  void forgetClosed();
   void reached(const ssl_st* tls, Stage stage);
   /// The one of `candidates` to end for a new connection: none when all are being answered.
   static Open* leastFar(const std::vector<Open*>& candidates);
   /// With the lock held.
   void end(Open& connection, const char* why);
+  /// With the lock held: ends its socket unless it has closed. Says whether it did.
+  bool shutDown(const Open& connection);
   /// With the lock held: ends slow connections for those that wait for a thread, and says when to look again.
   Clock::time_point makeRoom(Clock::time_point now);
   void cutOffLateOnes();
@@ -91,6 +108,11 @@ private:
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<const void*, Open> open_;
+  std::mutex closedMutex_;
+  /// Of `open_`, those that have ended since it was last looked at.
+  std::vector<const void*> closed_;
+  /// Those of `open_` that wait aside in their handshakes.
+  std::size_t aside_ = 0;
   const std::atomic<std::size_t>* waiting_ = nullptr;
   bool stopping_ = false;
   std::thread watchman_;

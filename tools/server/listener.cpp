@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -166,6 +168,10 @@ Listener::Listener(const CertificateFiles& files, int port, Handler handler)
   // client sends again only a second later. So that a burst of them delays nobody, as many may wait as the
   // system allows.
   if (listening_ >= 0) ::listen(listening_, SOMAXCONN);
+  // The system holds a connection that has sent nothing for up to a second before it is taken, so that a
+  // flood of them takes no thread; one that sends nothing still is then ended by its handshake's bound.
+  const int deferred = 1;
+  if (listening_ >= 0) setsockopt(listening_, IPPROTO_TCP, TCP_DEFER_ACCEPT, &deferred, sizeof deferred);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // A stop that comes before the loop has begun would be missed.
   while (!server_->is_running()) std::this_thread::yield();

@@ -26,7 +26,7 @@ public:
   static constexpr long connectionsPerAddress = 16;
   /// From the first byte of the handshake to the last of the answer.
   static constexpr std::chrono::seconds connectionTime{5};
-  static constexpr std::size_t threads = 64;
+  static constexpr std::size_t threads = 128;
 
   /// Port 0 takes any free one. Throws when it can't listen.
   Listener(const CertificateFiles& files, int port, Handler handler);
