@@ -236,7 +236,8 @@ void Connections::opened(const SSL* tls) {
     if (Open* victim = leastFar(same)) end(*victim, "its address opened too many connections");
   }
   SSL_set_ex_data(const_cast<SSL*>(tls), ownIndex(), this);
-  // The watchman looks again soon enough by itself: a new connection is the last to be slow or late.
+  // While any are open the watchman looks often enough by itself, and a new one is the last to be late.
+  if (open_.empty()) changed_.notify_all();
   open_.emplace(tls, std::move(connection));
 }
 
