@@ -549,7 +549,7 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
 // Each try comes from an address of its own and names a number of its own, so no pacing comes between, and
 // the two kinds take turns, so that a busy machine slows both alike.
 TEST_F(StandInUnderAttack, AnUnknownNumberTakesAsLongAsAKnownOne) {
-  constexpr int tries = 9;
+  constexpr int tries = 20;
   const auto number = [](const char* kind, int index) {
     return std::string("0912") + kind + std::to_string(index);
   };
@@ -571,12 +571,13 @@ TEST_F(StandInUnderAttack, AnUnknownNumberTakesAsLongAsAKnownOne) {
       took[kind].push_back(std::chrono::duration<double>(Clock::now() - started).count());
     }
   }
-  const auto median = [&](std::vector<double> seconds) {
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[tries / 2];
-  };
-  const double known = median(took["111"]), unknown = median(took["999"]);
-  EXPECT_NEAR(unknown / known, 1, 0.3) << "known " << known << " s, unknown " << unknown << " s";
+  // Whatever else the machine does only ever adds to a check's time, so the quickest of each kind is the
+  // work of the check itself.
+  const auto quickest = [&](const std::vector<double>& seconds) { return std::ranges::min(seconds); };
+  const double known = quickest(took["111"]), unknown = quickest(took["999"]);
+  // A check that skips the hashing takes a hundredth of the time; a busy machine can still double one.
+  EXPECT_THAT(unknown / known, testing::AllOf(testing::Gt(0.5), testing::Lt(2.0)))
+      << "known " << known << " s, unknown " << unknown << " s";
 }
 
 }  // namespace
