@@ -100,15 +100,19 @@ kill -TERM "$game"
 ends_cleanly 'a request to close'
 
 # A window made far larger than the screen comes back within it, and draws no more than that: at these sizes
-# the graphics driver took gigabytes, and then crashed.
+# the graphics driver took gigabytes, and then crashed. Made so again and again, the window now and then grows
+# just as a frame begins, between the game's look at its size and the driver's.
 peak() { sed -nE 's/^VmHWM:\s+([0-9]+) kB/\1/p' "/proc/$game/status"; }
 launch
 before=$(peak)
-for side in 23200 32767; do
-  xdotool windowsize "$window" "$side" "$side"
-  sleep 2
-  kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $side pixels a side"
+for round in $(seq 120); do
+  for side in 23200 32767; do
+    xdotool windowsize "$window" "$side" "$side"
+    sleep 0.05
+    kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $side pixels a side, in round $round"
+  done
 done
+sleep 2
 read -r width height < <(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1 \2/p')
 ((width <= 1280 && height <= 800)) || fail "the window stays at ${width}x$height, beyond the screen"
 (($(peak) - before < 300 * 1024)) || fail "the game's peak memory rose from $before kB to $(peak) kB"

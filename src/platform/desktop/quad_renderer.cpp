@@ -78,6 +78,13 @@ StageFit QuadRenderer::fit() const {
   return {{std::max<float>(width, 1), std::max<float>(height, 1)}};
 }
 
+void QuadRenderer::fixSize() {
+  // The driver asks the window's size as the first work of a frame reaches it.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderFlush(renderer_);
+}
+
 void QuadRenderer::present(const DrawList& quads) {
   draw(quads, fit());
   SDL_RenderPresent(renderer_);

@@ -30,6 +30,9 @@ public:
   void destroyTexture(TextureId texture);
   /// How the stage lies among the window's pixels.
   StageFit fit() const;
+  /// Has the graphics driver take the window's size for the coming frame, which it keeps until the frame is
+  /// shown.
+  void fixSize();
   void present(const DrawList& quads);
   /// The stage at one pixel a canvas unit; without pixels when the renderer can't give them.
   Bitmap render(const DrawList& quads);

@@ -92,10 +92,11 @@ public:
   void present(const DrawList& quads) override {
     // Brings the window's size up to date, since it may have grown since the events were read.
     SDL_PumpEvents();
-    if (!outOfSight() && keptWithinLimit()) renderer_.present(quads);
+    if (!outOfSight() && sizeFixed()) renderer_.present(quads);
   }
 
   bool capture(const DrawList& quads, const std::string& path) override {
+    if (!sizeFixed()) return false;
     const Bitmap picture = renderer_.render(quads);
     return !picture.pixels.empty() && writePng(picture, path);
   }
@@ -136,10 +137,36 @@ private:
     return {std::min(span.w, side), std::min(span.h, side)};
   }
 
+  /// The graphics driver takes the window's size from the X server as it draws, and another program may make
+  /// the window huge at any moment: even between a look at its size and the driver's. So the driver takes it
+  /// while nobody else can change it, and only once it is seen to be within the largest size; a window beyond
+  /// that is shrunk, and the frame is not drawn.
+  bool sizeFixed() {
+    SDL_Point size{};
+    const bool within = withSizeHeld(window_.get(), [&](SDL_Point held) {
+      size = held;
+      if (!withinLimit(size)) return false;
+      renderer_.fixSize();
+      return true;
+    });
+    if (!within) keptWithinLimit(size);
+    return within;
+  }
+
+  bool withinLimit(SDL_Point size) const {
+    const SDL_Point largest = largestSize();
+    return size.x <= largest.x && size.y <= largest.y;
+  }
+
   /// Shrinks a window that has grown beyond its largest size, and says whether it was within it.
   bool keptWithinLimit() {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return keptWithinLimit(size);
+  }
+
+  bool keptWithinLimit(SDL_Point size) {
+    const auto [width, height] = size;
     const SDL_Point largest = largestSize();
     if (width <= largest.x && height <= largest.y) return true;
     SDL_SetWindowSize(window_.get(), std::min(width, largest.x), std::min(height, largest.y));

@@ -17,4 +17,30 @@ bool windowManaged(SDL_Window* window) {
          (root.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
+bool withSizeHeld(SDL_Window* window, const std::function<bool(SDL_Point size)>& work) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    SDL_Point size{};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return work(size);
+  }
+  Display* display = info.info.x11.display;
+  XGrabServer(display);
+  const struct Release {
+    Display* display;
+    ~Release() {
+      XUngrabServer(display);
+      XFlush(display);
+    }
+  } release{display};
+  ::Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
+    return false;
+  }
+  return work({static_cast<int>(width), static_cast<int>(height)});
+}
+
 }  // namespace kolvash
