@@ -166,10 +166,9 @@ private:
   }
 
   bool keptWithinLimit(SDL_Point size) {
-    const auto [width, height] = size;
+    if (withinLimit(size)) return true;
     const SDL_Point largest = largestSize();
-    if (width <= largest.x && height <= largest.y) return true;
-    SDL_SetWindowSize(window_.get(), std::min(width, largest.x), std::min(height, largest.y));
+    SDL_SetWindowSize(window_.get(), std::min(size.x, largest.x), std::min(size.y, largest.y));
     return false;
   }
 

@@ -3,29 +3,40 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-namespace kolvash {
+#include <optional>
 
-bool windowManaged(SDL_Window* window) {
+namespace kolvash {
+namespace {
+
+/// The X display and window of `window`; none elsewhere, as on Wayland.
+std::optional<decltype(SDL_SysWMinfo::info.x11)> x11Of(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return info.info.x11;
+}
+
+}  // namespace
+
+bool windowManaged(SDL_Window* window) {
+  const auto x11 = x11Of(window);
   // Elsewhere, on Wayland say, the compositor manages every window.
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  if (!x11) return true;
   // A window manager is the one program that has the root window's map and configure requests sent to it.
-  Display* display = info.info.x11.display;
+  Display* display = x11->display;
   XWindowAttributes root{};
   return !XGetWindowAttributes(display, DefaultRootWindow(display), &root) ||
          (root.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
 bool withSizeHeld(SDL_Window* window, const std::function<bool(SDL_Point size)>& work) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+  const auto x11 = x11Of(window);
+  if (!x11) {
     SDL_Point size{};
     SDL_GetWindowSize(window, &size.x, &size.y);
     return work(size);
   }
-  Display* display = info.info.x11.display;
+  Display* display = x11->display;
   XGrabServer(display);
   const struct Release {
     Display* display;
@@ -37,7 +48,7 @@ bool withSizeHeld(SDL_Window* window, const std::function<bool(SDL_Point size)>&
   ::Window root = 0;
   int x = 0, y = 0;
   unsigned width = 0, height = 0, border = 0, depth = 0;
-  if (!XGetGeometry(display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
+  if (!XGetGeometry(display, x11->window, &root, &x, &y, &width, &height, &border, &depth)) {
     return false;
   }
   return work({static_cast<int>(width), static_cast<int>(height)});
