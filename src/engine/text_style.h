@@ -29,9 +29,6 @@ struct TextStyle {
   /// Draws Latin digits as Persian ones: for a number that a rule keeps in plain digits but that is
   /// read inside a Persian sentence, or beside keys that show Persian digits.
   bool persianDigits = false;
-  /// Sets a figure of five Persian digits or more in groups of three. Off for what is typed or dialled,
-  /// which is kept as it is.
-  bool groupsFigures = true;
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -69,34 +69,6 @@ bool take(std::u32string_view& text, std::u32string_view prefix) {
   return found;
 }
 
-bool isPersianDigit(char32_t c) { return c >= U'۰' && c <= U'۹'; }
-
-/// Sets each figure of five Persian digits or more in groups of three, as «۲۳٬۴۵۶», the way the
-/// texts write theirs; one of four keeps together, as «۲۰۰۰» does. Digits after a decimal point are left
-/// as they are.
-void groupFigures(std::u32string& characters, std::vector<Color>& colors, std::vector<std::size_t>& spans) {
-  constexpr char32_t separator = U'\u066c';
-  for (std::size_t begin = 0; begin < characters.size();) {
-    if (!isPersianDigit(characters[begin])) {
-      ++begin;
-      continue;
-    }
-    std::size_t end = begin;
-    while (end < characters.size() && isPersianDigit(characters[end])) ++end;
-    const bool fraction = begin > 0 && (characters[begin - 1] == U'.' || characters[begin - 1] == U'\u066b');
-    const std::ptrdiff_t digits = static_cast<std::ptrdiff_t>(end - begin);
-    // From the right, so that the places still to cut stay where they were.
-    for (std::ptrdiff_t cut = digits - 3; !fraction && digits >= 5 && cut > 0; cut -= 3) {
-      const std::size_t at = begin + static_cast<std::size_t>(cut);
-      characters.insert(at, 1, separator);
-      colors.insert(colors.begin() + static_cast<std::ptrdiff_t>(at), colors[at - 1]);
-      spans.insert(spans.begin() + static_cast<std::ptrdiff_t>(at), spans[at - 1]);
-      ++end;
-    }
-    begin = end;
-  }
-}
-
 /// Where the unit that a line may not break inside ends: a word, together with the words that a reader
 /// takes with it, as in "هر مشتری", "کد را" or "تمام کن". A no-break space joins words as any letter
 /// does, and a line break that the text asks for always holds.
@@ -172,7 +144,6 @@ Typesetter::Text Typesetter::parse(std::string_view source, const TextStyle& sty
     text.colors.push_back(color);
     spans.push_back(span);
   }
-  if (style.groupsFigures) groupFigures(text.characters, text.colors, spans);
   text.held = heldSpaces(text.characters, spans);
   return text;
 }

@@ -68,4 +68,17 @@ std::string shape(std::string_view text) {
   return toUtf8(shaped);
 }
 
+std::string amount(long long value) {
+  // Unsigned, so that the least value has a magnitude too.
+  const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+  const std::string digits = std::to_string(magnitude);
+  std::u32string written = value < 0 ? U"-" : U"";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const std::size_t left = digits.size() - i;
+    if (i > 0 && digits.size() >= 5 && left % 3 == 0) written += U'\u066c';
+    written += toPersianDigit(static_cast<char32_t>(digits[i]));
+  }
+  return toUtf8(written);
+}
+
 }  // namespace kolvash

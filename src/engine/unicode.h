@@ -1,4 +1,4 @@
-// UTF-8, digits, and the shaper that rules pass Persian texts through.
+// UTF-8, digits, the shaper that rules pass Persian texts through, and the way an amount is written.
 #pragma once
 
 #include <string>
@@ -24,5 +24,11 @@ std::string toPersianLetters(std::string_view text);
 /// Turns digits Persian and drops diacritics. Joining and ordering are the label's work.
 std::string shape(std::string_view text);
 inline std::string shape(long long number) { return shape(std::to_string(number)); }
+
+/// An amount that the game counts (a balance, a price, a reward, a score) as the player reads it: in
+/// Persian digits and, from five digits on, in groups of three, as «۲۳٬۴۵۶»; one of four keeps together,
+/// as «۲۰۰۰» does. A code, a phone number, a year or a level is no amount: `shape` keeps its digits in a
+/// row, and so does a text that comes from outside.
+std::string amount(long long value);
 
 }  // namespace kolvash

@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "level/customer_fruit.h"
 #include "level/incom_manager_core.h"
 #include "level/main_class_core.h"
@@ -126,7 +127,7 @@ void CoreControllerFruit::updateTxtNumberCustomer() {
   const auto station = openStation();
   if (!station) return;
   const int others = std::max(0, customerFruit->countCustomer - customerFruit->countIn[*station]);
-  txtNumberCustomer->setText(std::to_string(others));
+  txtNumberCustomer->setText(amount(others));
   objNumberCustomer->setShown(others > 0);
 }
 

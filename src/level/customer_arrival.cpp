@@ -5,6 +5,7 @@
 
 #include "engine/button.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "level/audio_manager.h"
 #include "level/customer_fruit.h"
 #include "level/time_manager.h"
@@ -91,7 +92,7 @@ void CustomerFruit::startWalkIn(int station) {
 }
 
 void CustomerFruit::standInPlace(int station, int customer) {
-  hub->txtCountCustomer->setText(std::to_string(--stillToCome_));
+  hub->txtCountCustomer->setText(amount(--stillToCome_));
   CustomerPrefab& view = *customerScriptMainTemp[customer];
   view.status = Status::InPlace;
   view.skeleton->object().order = standingOrder[station];

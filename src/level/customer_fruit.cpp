@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "progression/day_tasks.h"
 #include "tutorial/core_mive_help.h"
 
@@ -21,7 +22,7 @@ void CustomerFruit::start() {
   const int missing = extra == 0 || extra == 1 ? 2 - extra : 0;
   countCustomers = stillToCome_ = static_cast<int>(dataCustomers.size()) - missing;
   logError(fmt::format("{}>count: {}", level, countCustomers));
-  hub->txtCountCustomer->setText(std::to_string(stillToCome_));
+  hub->txtCountCustomer->setText(amount(stillToCome_));
   game().instantiate([this] { createCustomers(); });
 
   timeToWaitLevel += std::max(0, store().getInt(hub->strAddTime));

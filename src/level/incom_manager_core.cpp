@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "level/bar_script.h"
 #include "level/customer_fruit.h"
 #include "level/main_class_core.h"
@@ -58,7 +59,7 @@ Routine IncomManagerCore::coinAnimation(int indexStore) {
     co_await seconds(1);
     hideCoins();
   }
-  nowIncomeTxt->setText(std::to_string(totalIncome));
+  nowIncomeTxt->setText(amount(totalIncome));
 }
 
 void IncomManagerCore::hideCoins() {

@@ -35,8 +35,8 @@ void MainClassCore::finishGame() {
   const int unserved = customers.countCustomers - customers.countCustomerDone;
   txtWin->setShown(starCount > 0);
   txtLose->setShown(starCount == 0);
-  customerSatisfiedCountTxt->setText(shape(customers.countCustomerDone));
-  customerUnsatisfiedCountTxt->setText(shape(unserved));
+  customerSatisfiedCountTxt->setText(amount(customers.countCustomerDone));
+  customerUnsatisfiedCountTxt->setText(amount(unserved));
   const int balance = addBalance(store(), keys::coin, income, 10);
 
   if (starCount > 0) {
@@ -75,7 +75,7 @@ void MainClassCore::grantLevelGift(int levelNumber) {
   if (giftLevel <= 0 || store().getBool(granted)) return;
   store().setBool(granted, true);
   addBalance(store(), keys::coin, giftLevel, 10);
-  txtGift->setText(std::to_string(giftLevel));
+  txtGift->setText(amount(giftLevel));
   objGift->show();
 }
 
@@ -112,10 +112,10 @@ void MainClassCore::ShowForcedInterstitialVideos() {
 
 Routine MainClassCore::counterCoin(int target) {
   for (int shown = 0; shown < target; shown += 3) {
-    totalIncomeTxt->setText(shape(shown));
+    totalIncomeTxt->setText(amount(shown));
     co_await seconds(0.01);
   }
-  totalIncomeTxt->setText(shape(target));
+  totalIncomeTxt->setText(amount(target));
 }
 
 }  // namespace kolvash

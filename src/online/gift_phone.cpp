@@ -195,7 +195,7 @@ void GiftSection::Activate(const GiftStruct& gift) {
   if (category != service->categories.end()) {
     itemImage->sprite = category->icon;
     std::string name = category->textFormat;
-    if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, shape(itemID));
+    if (const auto at = name.find("{0}"); at != std::string::npos) name.replace(at, 3, amount(itemID));
     itemNameText->setText(name);
   }
   reasonText->setText(shape(toUtf8(toCodePoints(gift.Reason).substr(0, longestReason))));

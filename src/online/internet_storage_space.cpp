@@ -47,7 +47,7 @@ bool CredentialsForm::check() const {
 void RecordOffer::open(Snapshot found) {
   const int level = found.ints[Snapshot::levelPosition];
   const auto balance = [&](std::size_t position) {
-    return std::to_string(found.ints[position] == -1 ? 0 : found.ints[position]);
+    return amount(found.ints[position] == -1 ? 0 : found.ints[position]);
   };
   txtLevel->setText(std::to_string(level == 0 || level == -1 ? 1 : level));
   txtCoin->setText(balance(Snapshot::coinPosition));

@@ -13,8 +13,8 @@ namespace {
 void showReward(const AchivmentPrefab::RewardView& view, const Goal& goal) {
   const bool coins = goal.rewardCoin != 0;
   const bool gems = goal.rewardGem != 0 || !coins;
-  view.txtCoin->setText(std::to_string(goal.rewardCoin));
-  view.txtGem->setText(std::to_string(goal.rewardGem));
+  view.txtCoin->setText(amount(goal.rewardCoin));
+  view.txtGem->setText(amount(goal.rewardGem));
   view.objCoin->setShown(coins).position = {4.5f, gems ? 43.7f : 12};
   view.objGem->setShown(gems).position = {4.5f, coins ? -18.3f : 12};
 }
@@ -28,7 +28,7 @@ void AchivmentPrefab::Setup(const Goal& goal) {
   showReward(promised, goal);
   const int progress = std::clamp(store().getInt(goal.playerPrefsName), 0, goal.max);
   imgSlider->fillAmount = static_cast<float>(progress) / goal.max;
-  txtSlider->setText(std::to_string(progress) + "/" + std::to_string(goal.max));
+  txtSlider->setText(amount(progress) + "/" + amount(goal.max));
   showState(goal.state(store()));
 }
 

@@ -18,8 +18,8 @@ void AssistantController::setUp() {
 void AssistantPrefab::Setup() {
   txtName->setText(shape(assistant->name));
   txtTime->setText(std::to_string(assistant->time()));
-  txtCoin->setText(std::to_string(assistant->coin));
-  txtGem->setText(std::to_string(assistant->gem));
+  txtCoin->setText(amount(assistant->coin));
+  txtGem->setText(amount(assistant->gem));
   for (int i = 0; i < assistant->life; ++i) imgEnergy[i]->show();
 
   const int rungsAbove = assistant->id - chosenAssistant(game()).id;

@@ -1,5 +1,7 @@
 #include "progression/build_timer.h"
 
+#include "engine/unicode.h"
+
 #include <fmt/format.h>
 
 namespace kolvash {
@@ -10,7 +12,7 @@ int BuildTimer::show(int remaining, int total, int gemForSkip) const {
   txtTime->setText(
       fmt::format("{:02}:{:02}:{:02}", remaining / 3600 % 24, remaining / 60 % 60, remaining % 60));
   imgSliderTime->fillAmount = static_cast<float>(remaining) / total;
-  txtBtnFinish->setText(std::to_string(price));
+  txtBtnFinish->setText(amount(price));
   return price;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/unicode.h"
 #include "progression/day_tasks.h"
 #include "progression/interior_table.h"
 #include "shell/catalog.h"
@@ -124,8 +125,8 @@ bool DailyAchivmentManager::allCollected(const DailyAchivments& entry) const {
 void DailyAchivmentManager::CheckDailyTask() {
   const DailyAchivments* entry = today();
   if (!entry) return;
-  txtCoinDay->setText(std::to_string(entry->rewardDayCoin));
-  txtGemDay->setText(std::to_string(entry->rewardDayGem));
+  txtCoinDay->setText(amount(entry->rewardDayCoin));
+  txtGemDay->setText(amount(entry->rewardDayGem));
   const bool earned = allCollected(*entry);
   const bool taken = earned && store().getInt(entry->strDay) != 0;
   imgTik->setShown(taken);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/unicode.h"
 #include "online/video_ads_controller.h"
 #include "shell/balance.h"
 #include "shell/keys.h"
@@ -18,7 +19,7 @@ void FinishGift::setGift() {
 
 void FinishGift::setGiftCoinOrGem(int indexGift) {
   const Gift& gift = gifts[indexGift];
-  txtValue->setText("+" + std::to_string(gift.value));
+  txtValue->setText("+" + amount(gift.value));
   imgCoin->setShown(gift.isCoin);
   imgGem->setShown(!gift.isCoin);
   btnGift->onClick = [this, indexGift] { videoAdsController->BtnFinishReward(indexGift); };
@@ -31,7 +32,7 @@ void FinishGift::getGift(int indexGift) {
   const Gift& gift = gifts[indexGift];
   addBalance(store(), gift.isCoin ? keys::coin : keys::gem, gift.value);
   uiController->showMessage("تبريک",
-                            std::to_string(gift.value) + (gift.isCoin ? " سکه اضافه شد" : " الماس اضافه شد"));
+                            amount(gift.value) + (gift.isCoin ? " سکه اضافه شد" : " الماس اضافه شد"));
 }
 
 }  // namespace kolvash

@@ -22,8 +22,8 @@ void InteriorManager::showItem(InteriorItem& item) {
   txtName->setText(shape(item.info.nameFarsi));
   txtMaziyat->setText(shape(item.info.maziyat));
   txtBenefit->setText(shape(item.strBenefits[level]));
-  txtCoin->setText(std::to_string(step.price.coin));
-  txtGem->setText(std::to_string(step.price.gem));
+  txtCoin->setText(amount(step.price.coin));
+  txtGem->setText(amount(step.price.gem));
   const int minutes = (step.timeOfUpgrade + 59) / 60;
   txtBuildTime->setText(minutes % 60 == 0 ? shape(minutes / 60) + game().text("prelevel.hours")
                                           : shape(minutes) + game().text("prelevel.minutes"));

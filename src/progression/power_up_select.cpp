@@ -19,13 +19,13 @@ void PowerUpSelect::OpenPanel(int) { uiController->showMessage("توجه", "اي
 void PowerUpSelect::SetPowerUp(int slot) {
   const SelcetPowerUp& widget = selectPowerUpScript[slot];
   widget.imgPowerUp->sprite = selectPowerUp[slot].sprPowerUp;
-  widget.txtCount->setText(std::to_string(selectPowerUp[slot].count)).object().show();
+  widget.txtCount->setText(amount(selectPowerUp[slot].count)).object().show();
 }
 
 void PowerUpPrefab::SetEleman() {
   imgPowerUp->sprite = powerUp.sprPowerUp;
   txtName->setText(powerUp.name);
-  txtCount->setText(std::to_string(powerUp.count));
+  txtCount->setText(amount(powerUp.count));
 }
 
 void PowerUpPrefab::SelectPowerUp() {
@@ -43,8 +43,8 @@ void PowerUpPrefab::SelectPowerUp() {
 
 void ShopPowerUp::showStock() {
   for (std::size_t i = 0; i < powerUpSelect->allPowerUp.size(); ++i) {
-    txtCountPowerUp[i]->setText(
-        shape("موجودي: " + std::to_string(store().getInt(powerUpSelect->allPowerUp[i].name))));
+    txtCountPowerUp[i]->setText(shape("موجودي: ") +
+                                amount(store().getInt(powerUpSelect->allPowerUp[i].name)));
   }
 }
 

@@ -47,7 +47,7 @@ void PowerupEngine::initilize() {
     button.btnPowerup->interactable = !soldOut;
     button.objBtnAdd->setShown(soldOut);
     button.objTedad->setShown(open && !soldOut);
-    button.txtTedad->setText(std::to_string(count));
+    button.txtTedad->setText(amount(count));
   }
 }
 
@@ -75,9 +75,9 @@ void PowerupEngine::openPanel(int index) {
   const PowerupOffer& offer = offers[index];
   txtTitleAdd->setText(offer.strTitle);
   txtDescription->setText(offer.description);
-  txtCoin->setText(std::to_string(offer.gem));
-  txtCount->setText(std::to_string(offer.countAdd));
-  txtBalance->setText(std::to_string(store().getInt(keys::gem, missingGems)));
+  txtCoin->setText(amount(offer.gem));
+  txtCount->setText(amount(offer.countAdd));
+  txtBalance->setText(amount(store().getInt(keys::gem, missingGems)));
   imgPowerup->sprite = sprPowerup[index];
   panelAddPowerup->show();
 }

@@ -26,7 +26,7 @@ void ProductEleman::SetLevel() {
   const int now = level();
   for (int i = 0; i < now; ++i) imgLevels[i]->show();
   imgPicture->sprite = spriteLevel[now - 1];
-  txtValue->setText(std::to_string(item.values[now - 1]));
+  txtValue->setText(amount(item.values[now - 1]));
 }
 
 void ProductEleman::Select() {
@@ -60,7 +60,7 @@ void ProductEleman::showInfo() {
     icon.object().setShown(shown);
     if (!shown) return;
     icon.sprite = sprProperty;
-    text.setText(std::to_string(item.values[level - 1]));
+    text.setText(amount(item.values[level - 1]));
   };
   showValue(*screen.imgBeforeProperty, *screen.txtBeforeProperty, !top, now);
   showValue(*screen.imgAfterProperty, *screen.txtAfterProperty, !top, now + 1);
@@ -75,9 +75,9 @@ void ProductEleman::showInfo() {
 
 void ProductEleman::showPrice(Price price) {
   ProductManager& screen = productManager;
-  screen.textCoinSingle->setText(std::to_string(price.coin));
-  screen.txtCoin->setText(std::to_string(price.coin));
-  screen.txtGem->setText(std::to_string(price.gem));
+  screen.textCoinSingle->setText(amount(price.coin));
+  screen.txtCoin->setText(amount(price.coin));
+  screen.txtGem->setText(amount(price.gem));
   (price.gem < 1 ? screen.objCoin : screen.objCoinGem)->show();
 }
 

@@ -34,7 +34,7 @@ void LevelController::start() {
     gate.activeStore = maxLevel >= gate.levelBegin && sumStar >= gate.starLimit;
     if (gate.activeStore) gate.imgStore->sprite = gate.sprStoreActive;
     gate.lock->setShown(!gate.activeStore);
-    gate.txtSumStar->setText(std::to_string(sumStar));
+    gate.txtSumStar->setText(amount(sumStar));
   }
   btnNextMap->interactable = maxLevel >= secondPageBegin;
   SetMapPosition(store().getInt(keys::nowLevel));
@@ -97,7 +97,7 @@ void LevelController::openPanelLevel(int level) {
   levelStart = level;
   txtTitlePanel->setText(shape("مرحله " + std::to_string(level)));
   const auto& targets = game().service<LevelTable>().level(level).starCoinNeeded;
-  for (std::size_t star = 0; star < txtStar.size(); ++star) txtStar[star]->setText(shape(targets[star]));
+  for (std::size_t star = 0; star < txtStar.size(); ++star) txtStar[star]->setText(amount(targets[star]));
 }
 
 void LevelController::StartLevel() {
@@ -110,13 +110,13 @@ void LevelController::OpenPanelNewStore(int gateIndex) {
   const Gate& gate = gates.at(gateIndex);
   if (gate.activeStore) return;
   panelNewStore->show();
-  const std::string limit = std::to_string(gate.starLimit);
+  const std::string limit = amount(gate.starLimit);
   txtPanelNewStore->setText("براي باز شدن اين فروشگاه بايد از مراحل قبلي بازي حداقل" + limit +
                             " ستاره کسب کنيد.");
   txtTitlePanelNewStore->setText(gate.strTitlePanelNewStore);
   txtStarLimit->setText(limit);
   imgPanelNewStore->sprite = gate.sprPanelNewStore;
-  txtStarNow->setText(std::to_string(starsBefore(gate.levelBegin)));
+  txtStarNow->setText(amount(starsBefore(gate.levelBegin)));
 }
 
 }  // namespace kolvash

@@ -1,6 +1,7 @@
 #include "shell/move_coin_and_gem.h"
 
 #include "engine/game.h"
+#include "engine/unicode.h"
 #include "shell/keys.h"
 #include "shell/ui_controller.h"
 
@@ -19,10 +20,10 @@ void MoveCoinAndGem::update() {
   target.show();
   if (isGem) {
     goUpAnimator->play(both ? "getBothGem" : "GetGem");
-    uiController->txtGem->setText(std::to_string(store().getInt(keys::gem)));
+    uiController->txtGem->setText(amount(store().getInt(keys::gem)));
   } else {
     goUpAnimator->play(both ? "getBothCoin" : "GetCoin");
-    uiController->txtCoin->setText(std::to_string(store().getInt(keys::coin)));
+    uiController->txtCoin->setText(amount(store().getInt(keys::coin)));
   }
   object().hide();
 }

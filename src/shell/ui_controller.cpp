@@ -15,8 +15,8 @@ void UIController::start() {
 }
 
 void UIController::SetText() {
-  if (txtCoin) txtCoin->setText(std::to_string(store().getInt(keys::coin, 10)));
-  if (txtGem) txtGem->setText(std::to_string(store().getInt(keys::gem, 5)));
+  if (txtCoin) txtCoin->setText(amount(store().getInt(keys::coin, 10)));
+  if (txtGem) txtGem->setText(amount(store().getInt(keys::gem, 5)));
 }
 
 void UIController::showMessage(std::string_view title, std::string_view text) {
@@ -37,7 +37,7 @@ void UIController::showNotEnough(Currency lacking) {
 void UIController::flyIn(Currency currency, int amount, Object& from, bool both) {
   const bool gems = currency == Currency::Gem;
   MoveCoinAndGem& flight = gems ? *moveGem : *moveCoin;
-  flight.txtValue->setText(std::to_string(amount));
+  flight.txtValue->setText(kolvash::amount(amount));
   flight.startTransform = from;
   flight.both = both;
   // A flight that is still under way starts over, and its timer with it.

@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "engine/game.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "level/customer_fruit.h"
 #include "progression/powerup_table.h"
 #include "stations/assistant_fruit.h"
@@ -30,7 +31,7 @@ void ShokolatPowerUp::initilize() {
   }
   const int count = powerups::chocolate.count(store());
   btnShokolat->setEnabled(count > 0);
-  txtTedad->setText(std::to_string(count));
+  txtTedad->setText(amount(count));
   objTedad->setShown(count > 0);
   objBtnAdd->object().setShown(count <= 0);
 }

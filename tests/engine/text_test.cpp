@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "drive/driver.h"
 #include "engine/label.h"
 #include "engine/typesetter.h"
@@ -166,31 +168,40 @@ TEST_F(Text, PlainDigitsCanBeDrawnPersian) {
   EXPECT_TRUE(pixels("در 12 ثانیه", {.persianDigits = true}) == pixels("در ۱۲ ثانیه"));
 }
 
-TEST_F(Text, FiguresOfFiveDigitsOrMoreAreDrawnInGroupsOfThree) {
+// The text engine draws digits as the text writes them: only where an amount is written are they grouped.
+TEST_F(Text, DigitsAreDrawnInARowAsTheTextWritesThem) {
   const TextStyle persian{.persianDigits = true};
-  TextStyle typed = persian, tagged = persian;
-  typed.groupsFigures = false;
-  tagged.colorSpans = true;
   const struct {
     const char* text;
     TextStyle style;
     const char* drawn;
   } cases[] = {
-      {"0/20000", persian, "۰/۲۰٬۰۰۰"},
-      {"+1234567", persian, "+۱٬۲۳۴٬۵۶۷"},
-      {"<color=yellow>23456</color> سکه", tagged, "۲۳٬۴۵۶ سکه"},
-      {"۱۲۳۴۵۶ سکه", {}, "۱۲۳٬۴۵۶ سکه"},
-      // As the texts write them.
+      {"کد پیگیری ۴۸۳۷۲۶۱، پشتیبانی ۰۲۱۸۸۷۷۶۶۵۵", {}, "کد پیگیری ۴۸۳۷۲۶۱، پشتیبانی ۰۲۱۸۸۷۷۶۶۵۵"},
+      {"09123456789", persian, "۰۹۱۲۳۴۵۶۷۸۹"},
+      {"0/20000", persian, "۰/۲۰۰۰۰"},
       {"2000", persian, "۲۰۰۰"},
       {"۲۰٬۰۰۰ سکه", {}, "۲۰٬۰۰۰ سکه"},
       {"۳٫۱۴۱۵۹", {}, "۳٫۱۴۱۵۹"},
-      // Plain digits, and what the player types or dials.
       {"23456", {}, "23456"},
-      {"09123456789", typed, "۰۹۱۲۳۴۵۶۷۸۹"},
   };
   for (const auto& [text, style, drawn] : cases) {
     EXPECT_THAT(typesetter.lines(text, style).lines, testing::ElementsAre(drawn)) << text;
   }
+}
+
+TEST_F(Text, AnAmountIsWrittenInGroupsOfThreeFromFiveDigitsOn) {
+  const std::pair<long long, const char*> amounts[] = {
+      {0, "۰"},
+      {2000, "۲۰۰۰"},
+      {9999, "۹۹۹۹"},
+      {23456, "۲۳٬۴۵۶"},
+      {123456, "۱۲۳٬۴۵۶"},
+      {1234567, "۱٬۲۳۴٬۵۶۷"},
+      {-12345, "-۱۲٬۳۴۵"},
+      {-1234, "-۱۲۳۴"},
+      {std::numeric_limits<long long>::min(), "-۹٬۲۲۳٬۳۷۲٬۰۳۶٬۸۵۴٬۷۷۵٬۸۰۸"},
+  };
+  for (const auto& [value, written] : amounts) EXPECT_EQ(amount(value), written) << value;
   // The separator leaves the figure in the order of its digits.
   EXPECT_EQ(toUtf8(visualOrder(U"سکه ۲۳٬۴۵۶")), toUtf8(U"۲۳٬۴۵۶ هکس"));
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/bot.h"
+#include "engine/unicode.h"
 #include "online/house_ads.h"
 #include "online/video_ads_controller.h"
 #include "progression/finish_gift.h"
@@ -148,9 +149,9 @@ TEST(Gifts, ChancesAreThresholdsTestedInOrder) {
     finish.setGift();
     ++offers[finish.txtValue->text()];
   }
-  EXPECT_NEAR(offers["+1"], 400, 80);
-  EXPECT_NEAR(offers["+2"], 800, 80);
-  EXPECT_EQ(offers["+3"], 0);
+  EXPECT_NEAR(offers[shape("+1")], 400, 80);
+  EXPECT_NEAR(offers[shape("+2")], 800, 80);
+  EXPECT_EQ(offers[shape("+3")], 0);
 }
 
 }  // namespace

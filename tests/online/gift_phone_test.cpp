@@ -1,5 +1,7 @@
 #include "online/gift_phone.h"
 
+#include "engine/label.h"
+#include "engine/typesetter.h"
 #include "online/online_support.h"
 #include "online/progress_keys.h"
 
@@ -165,6 +167,24 @@ TEST_F(OpenPhone, AReplyCountsOnlyForTheRequestThatIsAwaited) {
   player.press(collect);
   EXPECT_FALSE(player.visible("giftsWindow"));
   EXPECT_EQ(player.get(keys::gem), 80) << "an unknown category pays nothing";
+}
+
+// The gift's amount is the game's to write; the codes and numbers in the server's reason are read as they
+// are sent.
+TEST_F(OpenPhone, TheAmountOfAGiftIsGroupedButNotTheCodesAndNumbersOfItsReason) {
+  player.dial("1");
+  network.to(paths::gifts).at(0).answer("done\n-1\n25000\nکد پیگیری 4837261، پشتیبانی 02188776655\n---");
+  player.frames(2);
+  ASSERT_TRUE(player.visible("gift/reason"));
+  const auto drawn = [&](std::string_view path) {
+    const Label& label = player.find<Label>(path);
+    std::string text;
+    for (const std::string& line : player.game().service<Typesetter>().lines(label.text(), label.style).lines)
+      text += (text.empty() ? "" : " ") + line;
+    return text;
+  };
+  EXPECT_EQ(drawn("gift/name"), "۲۵٬۰۰۰ سکه");
+  EXPECT_EQ(drawn("gift/reason"), "کد پیگیری ۴۸۳۷۲۶۱، پشتیبانی ۰۲۱۸۸۷۷۶۶۵۵");
 }
 
 }  // namespace

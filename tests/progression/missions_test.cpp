@@ -7,6 +7,7 @@
 #include "engine/data.h"
 #include "engine/fault.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "progression/reward_tables.h"
 #include "shell/catalog.h"
 #include "support/rewards.h"
@@ -257,7 +258,7 @@ TEST(Achievements, ACompleteOneIsListedFirstPaysOnceAndMovesToTheEnd) {
   EXPECT_TRUE(d.visible("btnAchievements/badge"));
   EXPECT_GT(height("achievement30"), height("achievement2"));
   EXPECT_GT(height("achievement34"), height("achievement1"));
-  EXPECT_EQ(d.text("achievement30/progress"), "80/80");
+  EXPECT_EQ(d.text("achievement30/progress"), shape("80/80"));
 
   hammer(d, "achievement30/btnCollect");
   d.wait(3);

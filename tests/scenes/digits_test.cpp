@@ -151,7 +151,7 @@ TEST(Digits, FiguresOfFiveDigitsOrMoreAreGroupedWhereTheyAreDrawnAndKeptWhole) {
   EXPECT_THAT(drawnAs("achievement28/progress/label"), ElementsAre("۱۲٬۳۴۵/۲۰٬۰۰۰"));
   EXPECT_THAT(drawnAs("hud/balances/coins/value"), ElementsAre("۲۳٬۴۵۶"));
   EXPECT_THAT(drawnAs("hud/balances/gems/value"), ElementsAre("۱۲٬۳۴۵"));
-  EXPECT_EQ(d.text("hud/balances/coins/value"), "23456");
+  EXPECT_EQ(d.number("hud/balances/coins/value"), 23456);
   EXPECT_EQ(d.store().getInt(keys::coin), 23456);
 
   // A code that the player dials is shown as it is dialled.

@@ -109,8 +109,6 @@ InputField& addInputField(Object& parent, std::string name, std::string placehol
   const bool tall = size.y > 90;
   TextStyle style = bodyText(26, size - Vec2{32, tall ? 24.f : 8.f}, tall ? Align::Right : Align::Centre);
   style.top = style.breaksWords = tall;
-  // A number or a code is shown as it is typed.
-  style.groupsFigures = false;
   auto& field = box.add<InputField>(size);
   Object& window = box.addChild("window");
   window.add<Mask>(size - Vec2{12, 8});

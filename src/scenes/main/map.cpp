@@ -1,3 +1,4 @@
+#include "engine/unicode.h"
 #include "scenes/main/map_scenery.h"
 #include "scenes/main/parts.h"
 #include "shell/catalog.h"
@@ -85,7 +86,7 @@ void addGate(LevelController& levels, Object& page, const ShopInfo& shop, Vec2 f
   stars.label.style.box = {};
   stars.label.style.align = Align::Right;
   stars.label.object().position.x = 0;
-  addLabel(stars.object, "limit", "/ " + std::to_string(starLimit), {7, 0},
+  addLabel(stars.object, "limit", "/ " + amount(starLimit), {7, 0},
            {.size = 27, .align = Align::Left, .persianDigits = true});
   levels.gates.push_back({.levelBegin = shop.levelBegin,
                           .starLimit = starLimit,

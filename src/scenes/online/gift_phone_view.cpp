@@ -59,9 +59,8 @@ void buildTelephone(Object& root, Phone& phone) {
   screen.add<PhoneScreen>(Vec2{340, 80}, phone);
   TextStyle digits = kit::bodyText(38, {312, 60});
   digits.color = Color::hex(0x2f5a34);
-  // As the keys show them, and in a row as dialled; what is dialled keeps the digits as typed.
+  // As the keys show them; what is dialled keeps the digits as typed.
   digits.persianDigits = true;
-  digits.groupsFigures = false;
   screen.add<Mask>(Vec2{322, 60});
   phone.screenText = addLabel(screen, "text", "", {}, digits);
   phone.dialButtonSoundEffect = addAudioSource(body, "keySound", "ui/key");

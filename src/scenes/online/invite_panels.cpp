@@ -1,4 +1,5 @@
 #include "engine/data.h"
+#include "engine/unicode.h"
 #include "online/share_script.h"
 #include "scenes/online/parts.h"
 #include "scenes/online/pieces.h"
@@ -14,10 +15,10 @@ void readTiers(Game& game, InvitedScript& script) {
   const DataNode table = game.data("invite_rewards.json");
   for (std::size_t i = 0; i < script.InviteReward.size(); ++i) {
     const int gem = table.item(i)["gem"].integer(1, 10'000);
-    const std::string reward = shape(gem) + " " + game.text("online.gems");
+    const std::string reward = amount(gem) + " " + game.text("online.gems");
     script.InviteReward[i] = {.txtReward = reward,
                               .txtRewardMessage = " " + reward,
-                              .txtFriends = shape(table.item(i)["friends"].integer()),
+                              .txtFriends = amount(table.item(i)["friends"].integer()),
                               .spriteReward = game.sprite("online/gems/" + std::to_string(i + 1)),
                               // Up to the middle of its own picture.
                               .fillAmount = (i + 0.5f) / script.InviteReward.size(),
@@ -36,7 +37,7 @@ void buildTierBar(Object& body, InvitedScript& script) {
     picture.sprite = tier.spriteReward;
     picture.object().setScale(0.48f);
     addImage(stop, "tag", "ui/pill", {}, Vec2{72, 40});
-    addLabel(stop, "gems", shape(tier.gem), {0, 1}, kit::bodyText(24));
+    addLabel(stop, "gems", amount(tier.gem), {0, 1}, kit::bodyText(24));
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/unicode.h"
 #include "scenes/figures/figures.h"
 #include "scenes/online/parts.h"
 #include "scenes/online/pieces.h"
@@ -91,7 +92,7 @@ IAPPanel& buildFreeRewards(Object& root, UIController& ui) {
   rewards.uiController = ui;
   rewards.panelFree = panel.object();
   const auto amount = [&](int count, const char* unit) {
-    return shape(count) + " " + onlineText(root, unit);
+    return kolvash::amount(count) + " " + onlineText(root, unit);
   };
   rewards.txtJoinInsta = addSocialCard(
       *panel.body,

@@ -1,6 +1,7 @@
 #include "scenes/prelevel/interior_screen.h"
 
 #include "engine/art.h"
+#include "engine/unicode.h"
 #include "scenes/prelevel/interior_places.h"
 #include "scenes/prelevel/pieces.h"
 #include "scenes/shared/goods.h"
@@ -20,7 +21,7 @@ std::string benefitOf(Game& game, const InteriorStep& step) {
   const auto add = [&](int amount, const char* unit) {
     if (amount == 0) return;
     if (!text.empty()) text += game.text("prelevel.and");
-    text += std::to_string(amount) + game.text(unit);
+    text += kolvash::amount(amount) + game.text(unit);
   };
   add(step.addCustomer, "prelevel.customers");
   add(step.addTime, "prelevel.patience");

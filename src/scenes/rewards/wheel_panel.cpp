@@ -88,14 +88,14 @@ void addPrizes(WheelMotion& motion) {
   // A figure alone lies on its side in the side bays, where «۱» reads as a dash and «۸» as an arrow; with
   // its sign it reads as an amount whichever way it lies.
   const std::pair<std::string_view, std::string> prizes[wheelPrizeCount] = {
-      {"icon/chocolate", shape("×5")},
-      {"icon/double-tip", shape("×1")},
+      {"icon/chocolate", "×" + amount(5)},
+      {"icon/double-tip", "×" + amount(1)},
       {"icon/heart", game.text("rewards.prizeLives")},
       {"icon/gift", game.text("rewards.prizePack")},
-      {"rewards/prize/coins", shape("×300")},
-      {"icon/auto-delivery", shape("×1")},
-      {"icon/fast-assistant", shape("×1")},
-      {"rewards/prize/gems", shape("×8")},
+      {"rewards/prize/coins", "×" + amount(300)},
+      {"icon/auto-delivery", "×" + amount(1)},
+      {"icon/fast-assistant", "×" + amount(1)},
+      {"rewards/prize/gems", "×" + amount(8)},
   };
   for (int i = 0; i < wheelPrizeCount; ++i) {
     // The bays follow each other clockwise, so turning the disc back by as much brings one to the top.

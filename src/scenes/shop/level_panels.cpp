@@ -1,6 +1,7 @@
 #include "scenes/shop/level_panels.h"
 
 #include "engine/audio.h"
+#include "engine/unicode.h"
 #include "level/customer_fruit.h"
 #include "level/main_class_core.h"
 #include "scenes/figures/figures.h"
@@ -49,7 +50,7 @@ void addFinishStars(MainClassCore& shell, Object& body) {
 Label& addResult(Object& body, const std::string& name, std::string_view icon, float x) {
   Object& well = kit::addWell(body, name, {x, -62}, {184, 116});
   kit::addIcon(well, "icon", icon, {46, 18}, 56);
-  Label& number = addLabel(well, "number", shape(0), {-30, 18}, kit::bodyText(38, {104, 60}));
+  Label& number = addLabel(well, "number", amount(0), {-30, 18}, kit::bodyText(38, {104, 60}));
   addLabel(well, "caption", textOf(body, name), {0, -32}, kit::noteText(23));
   return number;
 }
