@@ -87,13 +87,30 @@ bool isLightVerb(std::u32string_view word) {
   return !prefixed && moodOrNot && (word.substr(1) == U"یا" || isVerbForm(word.substr(1), true));
 }
 
+/// A past participle, as "داشته", "رفته" or "خوابیده": a past stem, which ends in "د" or "ت", and "ه".
+bool isPastParticiple(std::u32string_view word) {
+  return word.size() > 2 && (word.ends_with(U"ده") || word.ends_with(U"ته"));
+}
+
+/// The auxiliary of a tense made with a past participle: "است" in "رفته است", "بودیم" in "داشته بودیم",
+/// "باشد" in "کرده باشد".
+bool isAuxiliary(std::u32string_view word) {
+  word = withoutStops(word);
+  constexpr std::u32string_view pastEndings[] = {U"", U"م", U"ی", U"یم", U"ید", U"ند"};
+  constexpr std::u32string_view presentEndings[] = {U"م", U"ی", U"د", U"یم", U"ید", U"ند"};
+  constexpr std::u32string_view past = U"بود", present = U"باش";
+  return word == U"است" || (word.starts_with(past) && isOneOf(word.substr(past.size()), pastEndings)) ||
+         (word.starts_with(present) && isOneOf(word.substr(present.size()), presentEndings));
+}
+
 }  // namespace
 
 bool keptTogether(std::u32string_view before, std::u32string_view after) {
   if (before.empty() || after.empty()) return false;
   if (leadsIntoTheNext(before) || withoutStops(after) == U"را") return true;
   // After a stop, or after "را" ("شماره‌اش را بگیر"), the verb is a verb of its own.
-  return isLightVerb(after) && withoutStops(before) == before && before != U"را";
+  if (withoutStops(before) != before) return false;
+  return (isLightVerb(after) && before != U"را") || (isAuxiliary(after) && isPastParticiple(before));
 }
 
 }  // namespace kolvash

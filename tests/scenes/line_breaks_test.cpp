@@ -1,5 +1,5 @@
-// Where the texts of real screens break their lines: never before "را" or a light verb, nor after "هر", a
-// number, a preposition or an ezafe, and never inside a highlighted term.
+// Where the texts of real screens break their lines: never before "را", a light verb or the auxiliary of a
+// participle, nor after "هر", a number, a preposition or an ezafe, and never inside a highlighted term.
 #include <gmock/gmock.h>
 
 #include <regex>
@@ -65,10 +65,18 @@ bool isLightVerb(const std::string& word) {
   return verbs.contains(withoutStops(word));
 }
 
+/// An auxiliary of a tense made with a past participle: "بودیم" in "داشته بودیم", "است" in "رفته است".
+bool isAuxiliary(const std::string& word) {
+  static const std::regex auxiliary("است|بود(|م|ی|یم|ید|ند)|باش(م|ی|د|یم|ید|ند)");
+  return std::regex_match(withoutStops(word), auxiliary);
+}
+
+bool isParticiple(const std::string& word) { return word.ends_with("ده") || word.ends_with("ته"); }
+
 /// The lines of the visible labels that a Persian reader would stumble over, each with its label's path:
-/// a line that begins with "را" or with the light verb of a compound verb, or that ends with a word that
-/// leads into the next one (a number, "هر", a preposition, a word with the ezafe), and a highlighted term
-/// that is broken.
+/// a line that begins with "را", with the light verb of a compound verb or with the auxiliary of the
+/// participle that ends the line before, or that ends with a word that leads into the next one (a number,
+/// "هر", a preposition, a word with the ezafe), and a highlighted term that is broken.
 std::vector<std::string> badBreaks(Driver& d) {
   const std::set<std::string> leading = {"هر",   "یک", "دو", "سه", "چهار", "پنج", "نیم", "ده",
                                          "بیست", "از", "به", "با", "در",   "روی", "برای"};
@@ -91,8 +99,10 @@ std::vector<std::string> badBreaks(Driver& d) {
         bad.push_back(path + ": " + lines[i]);
       }
       const std::vector<std::string> next = broken ? wordsOf(lines[i + 1]) : std::vector<std::string>{};
-      if (!next.empty() && isLightVerb(next.front()) && !endsAPhrase(words.back()))
-        bad.push_back(path + ": " + lines[i] + " / " + lines[i + 1]);
+      const bool partedVerb =
+          !next.empty() && !endsAPhrase(words.back()) &&
+          (isLightVerb(next.front()) || (isAuxiliary(next.front()) && isParticiple(words.back())));
+      if (partedVerb) bad.push_back(path + ": " + lines[i] + " / " + lines[i + 1]);
     }
     const std::string tagged = label.text();
     const std::regex span("<color=[^>]*>([^<]* [^<]*)</color>");
