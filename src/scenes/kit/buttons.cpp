@@ -82,11 +82,8 @@ std::string iconOf(Currency currency) { return currency == Currency::Coin ? "ico
 TextButton addPriceButton(Object& parent, std::string name, Currency currency, int price, Vec2 at,
                           Button::Action action, Vec2 size) {
   const Tone tone = currency == Currency::Coin ? Tone::Green : Tone::Plum;
-  TextButton made = addButton(parent, std::move(name), amount(price), at, {tone, size, iconOf(currency)},
-                              std::move(action));
-  // Rules write their prices in plain digits; every price reads alike.
-  made.label.style.persianDigits = true;
-  return made;
+  return addButton(parent, std::move(name), amount(price), at, {tone, size, iconOf(currency)},
+                   std::move(action));
 }
 
 RoundButton addRoundButton(Object& parent, std::string name, std::string_view icon, Vec2 at, Tone tone,

@@ -27,10 +27,7 @@ Image& addPlate(Object& parent, std::string name, Color color, Vec2 at, Vec2 siz
 Labelled addCounter(Object& parent, std::string name, std::string_view icon, Vec2 at, float width) {
   Object& pill = addImage(parent, std::move(name), "ui/pill", at, Vec2{width, 52}).object();
   addIcon(pill, "icon", icon, {16 - width / 2, 1}, 60);
-  // The rules write counts in plain digits; a counter draws them as the Persian text around it reads.
-  TextStyle style = bodyText(27, {width - 62, 48});
-  style.persianDigits = true;
-  return {pill, addLabel(pill, "value", "", {18, 0}, style)};
+  return {pill, addLabel(pill, "value", "", {18, 0}, bodyText(27, {width - 62, 48}))};
 }
 
 Labelled addBadge(Object& parent, std::string name, Vec2 at, std::string text) {

@@ -44,8 +44,6 @@ void addPurchase(AssistantPrefab& card) {
   card.txtCoin = addLabel(*card.imgCost, "coin", "", {46, 0}, kit::bodyText(24, {}, Align::Left));
   kit::addIcon(*card.imgCost, "gemIcon", "icon/gem", {-78, 0}, 36);
   card.txtGem = addLabel(*card.imgCost, "gem", "", {-56, 0}, kit::bodyText(24, {}, Align::Left));
-  // Like every price, and like the refill time above them.
-  card.txtCoin->style.persianDigits = card.txtGem->style.persianDigits = true;
 
   const auto buy = kit::addButton(face, "btnBuy", game.text("lives.hire"), {0, -218}, {.size = {232, 66}});
   card.btnBuyAssistant = buy.button;

@@ -93,9 +93,7 @@ void addShutShopPanel(MainScene& scene) {
   Object& shop = levels.imgPanelNewStore->object().setScale(0.92f);
   kit::addIcon(shop, "padlock", "icon/lock", {0, 90}, 90);
   kit::addStars(shop, "stars", {0, 220}, 36, false).show(3);
-  // The rule writes its numbers in plain digits; they read inside and beside Persian sentences.
   levels.txtPanelNewStore = addLabel(body, "text", "", {165, 92}, kit::bodyText(28, {410, 170}));
-  levels.txtPanelNewStore->style.persianDigits = true;
 
   const auto addCount = [&](const std::string& name, float x) -> Label& {
     Object& well = kit::addWell(body, name, {x, -92}, {196, 140});

@@ -26,8 +26,6 @@ void addBuyPanel(PowerupEngine& engine, Object& root, std::string name, int laye
   kit::bob(engine.imgPowerup->object().setScale(2), 5);
   // The figure and its unit meet a space apart, however wide the figure is.
   engine.txtCount = addLabel(well, "count", "", {20, -100}, kit::headingText(48, {}, Align::Left));
-  // The rule writes the pack's size in plain digits; it reads with the price and the balance below.
-  engine.txtCount->style.persianDigits = true;
   addLabel(well, "unit", game.text("powerups.pieces"), {8, -102}, kit::headingText(32, {}, Align::Right));
 
   engine.txtDescription = addLabel(body, "description", "", {-118, 74}, kit::bodyText(26, {320, 140}));
@@ -78,8 +76,6 @@ Object& addPowerupButton(PowerupEngine& engine, Object& parent, int index, Vec2 
        .objBtnAdd = add.object,
        .objTik = kit::popOnShow(tick),
        .txtTedad = addLabel(count, "value", "", {0, 2}, kit::bodyText(23, {46, 36}))});
-  // A plain-digit count from the rule, on cards that show the stock in Persian digits.
-  engine.buttons.back().txtTedad->style.persianDigits = true;
   return place;
 }
 

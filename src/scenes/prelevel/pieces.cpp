@@ -4,8 +4,7 @@ namespace kolvash::prelevel {
 
 Amount addAmount(Object& parent, std::string name, std::string_view icon, Vec2 at, float size, Color color) {
   Image& picture = addImage(parent, std::move(name), icon, at, Vec2{size, size} * 1.45f);
-  // Prices and values come in plain digits from their rules; every figure of the two screens reads alike.
-  const TextStyle style{.size = size, .color = color, .align = Align::Left, .persianDigits = true};
+  const TextStyle style{.size = size, .color = color, .align = Align::Left};
   return {picture, addLabel(picture.object(), "value", "", {size * 0.9f, 0}, style)};
 }
 

@@ -17,8 +17,6 @@ Labelled addAmount(Object& parent, Currency currency, Vec2 at, TextStyle style) 
   Object& amount = parent.addChild(currency == Currency::Coin ? "coins" : "gems", at);
   addIcon(amount, "icon", iconOf(currency), {-42, 0}, 48);
   style.align = Align::Left;
-  // The rules write rewards in plain digits, beside titles that count in Persian ones.
-  style.persianDigits = true;
   return {amount, addLabel(amount, "value", "", {-4, 1}, style)};
 }
 
@@ -53,7 +51,6 @@ AchivmentPrefab& addRow(Object& parent, std::string name, UIController& ui, std:
   row.imgSlider = bar.fill;
   row.objProgress = bar.object;
   row.txtSlider = bar.label;
-  row.txtSlider->style.persianDigits = true;
 
   const Vec2 rewardAt{-306, 3}, rewardSize{206, 96};
   row.objLock = addWell(object, "open", rewardAt, rewardSize);

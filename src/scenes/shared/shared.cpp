@@ -110,8 +110,6 @@ MoveCoinAndGem& addFlyIn(UIController& ui, Object& parent, Currency currency) {
   flight.uiController = ui;
   flight.isGem = gems;
   flight.txtValue = addLabel(amount, "value", "", {-8, 0}, kit::outlinedText(34, {}, Align::Left));
-  // The amount of a reward that was shown in Persian digits.
-  flight.txtValue->style.persianDigits = true;
   flight.goUpAnimator = arrival.add<Animator>()
                             .add(gems ? "GetGem" : "GetCoin", rise(0))
                             .add(gems ? "getBothGem" : "getBothCoin", rise(0.2f));

@@ -22,22 +22,18 @@ void buildCustomerCounts(CoreControllerFruit& hub, Object& hud) {
   Object& toCome = addImage(hud, "customersToCome", "shop/plate", {-399, topRow}, Vec2{92, 50}).object();
   addImage(toCome, "icon", "shop/customers", {-26, 4});
   hub.txtCountCustomer = addLabel(toCome, "count", "", {22, 0}, kit::outlinedText(26));
-  hub.txtCountCustomer->style.persianDigits = true;
 
   Object& waiting = addImage(hud, "customersWaiting", "shop/customers", {-586, -206}).object().hide();
   const kit::Labelled badge = kit::addBadge(waiting, "count", {20, 34}, "");
   hub.objNumberCustomer = kit::popOnShow(waiting);
   hub.txtNumberCustomer = badge.label;
-  hub.txtNumberCustomer->style.persianDigits = true;
 }
 
 void buildIncomeBar(IncomManagerCore& income, Object& hud) {
   constexpr float width = IncomManagerCore::barWidth;
   addImage(hud, "incomePlate", "shop/plate", {-8, topRow}, Vec2{400, 50});
   kit::addIcon(hud, "coin", "icon/coin", coinIcon, 70);
-  // The rules write the figures of a level in plain digits; they are drawn as on the panels around it.
-  income.nowIncomeTxt = addLabel(hud, "income", "0", {106, topRow}, kit::outlinedText(28));
-  income.nowIncomeTxt->style.persianDigits = true;
+  income.nowIncomeTxt = addLabel(hud, "income", amount(0), {106, topRow}, kit::outlinedText(28));
 
   // It reads from the right, like the stars of the finish panel and the map: its origin is its right end
   // and its x runs leftward, so that it fills from there and the stars' places are measured from there.

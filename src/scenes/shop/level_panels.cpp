@@ -70,8 +70,6 @@ void addLevelGift(MainClassCore& shell, Object& body) {
   Object& card = kit::addCard(gift, "card", {}, {190, 220});
   kit::sway(kit::addIcon(card, "box", "icon/gift", {0, 50}, 92).object());
   shell.txtGift = addLabel(card, "coins", "", {-20, -24}, kit::bodyText(32));
-  // Beside the level's income and customers, which are counted in Persian digits.
-  shell.txtGift->style.persianDigits = true;
   kit::addIcon(card, "coin", "icon/coin", {48, -24}, 42);
   addLabel(card, "caption", textOf(body, "gift"), {0, -72}, kit::headingText(24));
   shell.objGift = kit::popOnShow(gift);

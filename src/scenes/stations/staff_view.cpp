@@ -111,8 +111,7 @@ void addChocolate(Object& view, Corepowerup& powerups, int station) {
   ShokolatPowerUp& chocolate = button.object.add<ShokolatPowerUp>();
   chocolate.btnShokolat = button.button;
   chocolate.objTedad = kit::addPlate(button.object, "count", kit::ink, {30, -28}, {42, 30}).object();
-  chocolate.txtTedad = addLabel(*chocolate.objTedad, "number", "", {},
-                                {.size = 22, .color = kit::white, .persianDigits = true});
+  chocolate.txtTedad = addLabel(*chocolate.objTedad, "number", "", {}, {.size = 22, .color = kit::white});
   Object& add = button.object.addChild("btnAdd");
   kit::addIcon(
       addImage(add, "badge", kit::toned("ui/round", kit::Tone::Green), {30, -26}).object().setScale(0.48f),
