@@ -3,13 +3,38 @@
 #include <filesystem>
 
 #include "engine/game.h"
+#include "engine/typesetter.h"
 #include "engine/unicode.h"
 #include "online/invited_script.h"
+#include "platform/other_apps.h"
 #include "shell/keys.h"
 #include "shell/settings.h"
 #include "shell/ui_controller.h"
 
 namespace kolvash {
+
+std::string pathToFit(const Label& label, const std::string& path) {
+  Typesetter& typesetter = label.game().service<Typesetter>();
+  const Vec2 box = label.style.box;
+  const auto fits = [&](const std::string& text) {
+    const Vec2 size = typesetter.measure(text, label.style);
+    return size.x <= box.x && size.y <= box.y;
+  };
+  if (fits(path)) return path;
+
+  const std::u32string whole = toCodePoints(path);
+  const auto shortened = [&](std::size_t kept) {
+    const std::size_t head = kept / 2;
+    return toUtf8(whole.substr(0, head)) + "…" + toUtf8(whole.substr(whole.size() - (kept - head)));
+  };
+  // The most characters that still fit, by halving.
+  std::size_t fitting = 0, tooMany = whole.size();
+  while (tooMany - fitting > 1) {
+    const std::size_t middle = (fitting + tooMany) / 2;
+    (fits(shortened(middle)) ? fitting : tooMany) = middle;
+  }
+  return shortened(fitting);
+}
 
 void ShareScript::OnShareButtonClick() {
   const std::string code = store().getString(keys::inviteCode);
@@ -18,6 +43,8 @@ void ShareScript::OnShareButtonClick() {
                               " \nکد زير رو وارد کن \n 100 تا الماس جايزه بگير \nدوستاي ديگتم دعوت کن \n0" +
                               invite(code)));
 }
+
+void ShareScript::OpenPictureFolder() { game().platform().otherApps->openUrl(fileUrl(pictureFolder_)); }
 
 Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
   co_await nextFrame();
@@ -33,14 +60,15 @@ Routine ShareScript::TakeSSAndShare(std::string shareMessage) {
       {pictured ? file : "", toPersianLetters("کلواش رو نصب کن"), toPersianLetters(shareMessage)});
   if (sheetOpened && pictured) co_return;
 
-  const char* told = sheetOpened ? "online.sharingNoPicture"
-                     : pictured  ? "online.shared"
-                                 : "online.sharedNoPicture";
-  uiController->showMessage(game().text("online.sharedTitle"), game().text(told));
-  if (sheetOpened || !pictured) co_return;
-  // The path keeps its digits, and a left-to-right mark keeps its first slash in place.
-  Label& message = *uiController->txtPanelMessage;
-  message.setText(message.text() + "\n\u200e" + file);
+  if (pictured) {
+    // The path is the folder's own and keeps its digits; the panel holds however long it is.
+    pictureFolder_ = std::filesystem::path(file).parent_path().string();
+    txtPicturePath->setText(pathToFit(*txtPicturePath, file));
+    panelShared->show();
+    co_return;
+  }
+  uiController->showMessage(game().text("online.sharedTitle"),
+                            game().text(sheetOpened ? "online.sharingNoPicture" : "online.sharedNoPicture"));
 }
 
 }  // namespace kolvash

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/label.h"
 #include "online/online_support.h"
 
 namespace kolvash {
@@ -188,7 +189,11 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   ASSERT_EQ(player.device().intents.size(), 1u);
   EXPECT_THAT(player.device().intents[0], AllOf(HasSubstr("\nکلواش رو نصب کن\n"), Not(HasSubstr("ي"))));
   EXPECT_TRUE(contentsOf(player.game().platform().cacheDir + "/sharedimg.png").starts_with("\x89PNG"));
-  player.expectMessage("sharedimg.png");
+  ASSERT_TRUE(player.visible("panelShared"));
+  EXPECT_EQ(player.text("panelShared/body/column/path"),
+            player.game().platform().cacheDir + "/sharedimg.png");
+  player.press("panelShared/body/column/ok");
+  EXPECT_FALSE(player.visible("panelShared"));
 
   // A file where the cache folder should be: the text goes without the picture, and the player is told.
   const std::string text = player.device().clipboard;
@@ -200,6 +205,52 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   EXPECT_THAT(player.device().intents[1], testing::StartsWith("share \n"));
   EXPECT_EQ(player.device().clipboard, text);
   player.expectMessage("عکس صفحه را نتوانستیم ذخیره کنیم");
+}
+
+/// Where a label's text lies on the stage.
+Rect textArea(const Label& label) {
+  const Vec2 size = label.textSize();
+  const float share = label.style.align == Align::Left ? 0 : label.style.align == Align::Right ? 1 : 0.5f;
+  const float anchor = (share - 0.5f) * label.style.box.x;
+  return label.object().worldTransform().bounds(
+      {{anchor - share * size.x, -size.y / 2}, {anchor + (1 - share) * size.x, size.y / 2}});
+}
+
+Rect areaOf(Driver& d, std::string_view path, Vec2 size) {
+  return d.object(path).worldTransform().bounds(Rect::around({}, size));
+}
+
+bool inside(const Rect& outer, const Rect& inner) { return outer.intersection(inner) == inner; }
+
+TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolder) {
+  const TemporaryFolder home;
+  const std::string start = home.path() + "/my games ";
+  // A folder of 150 characters is shown with a run from its middle left out.
+  for (const auto& [length, whole] : {std::pair{start.size() + 1, true}, {std::size_t{150}, false}}) {
+    SCOPED_TRACE(length);
+    const std::string folder = start + std::string(length - start.size(), 'a');
+    Player player({.dataDir = folder});
+    player.launch();
+    player.press("btnShare");
+    player.wait(1);
+    ASSERT_TRUE(player.visible("panelShared"));
+
+    const std::string picture = folder + "/cache/sharedimg.png";
+    const std::string shown = player.text("panelShared/body/column/path");
+    EXPECT_TRUE(shown.starts_with(home.path()) && shown.ends_with("/cache/sharedimg.png")) << shown;
+    EXPECT_EQ(shown == picture, whole);
+    const Rect plate = areaOf(player, "panelShared/body/column/plate", {440, 96});
+    const Rect frame = areaOf(player, "panelShared/body", Vec2{860, 440} - Vec2{60, 60});
+    const Rect picturesWell = areaOf(player, "panelShared/body/niche", {290, 324});
+    EXPECT_TRUE(inside(plate, textArea(player.find<Label>("panelShared/body/column/path"))));
+    const Rect words = textArea(player.find<Label>("panelShared/body/column/hint"));
+    EXPECT_TRUE(inside(frame, words) && words.intersection(picturesWell).empty());
+    EXPECT_TRUE(player.shows("متن دعوت کپی شد"));
+
+    player.press("panelShared/body/column/btnOpenFolder");
+    const std::string escaped = "file://" + home.path() + "/my%20games%20" + folder.substr(start.size());
+    EXPECT_EQ(player.device().intents.back(), escaped + "/cache");
+  }
 }
 
 /// A device with a share sheet, which opens for whatever it is given.
