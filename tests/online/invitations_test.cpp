@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/image.h"
 #include "engine/label.h"
 #include "online/online_support.h"
 
@@ -220,6 +221,11 @@ Rect areaOf(Driver& d, std::string_view path, Vec2 size) {
   return d.object(path).worldTransform().bounds(Rect::around({}, size));
 }
 
+Rect pictureOf(Driver& d, std::string_view path) {
+  const Image& picture = d.find<Image>(path);
+  return picture.object().worldTransform().bounds(picture.frame());
+}
+
 bool inside(const Rect& outer, const Rect& inner) { return outer.intersection(inner) == inner; }
 
 TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolder) {
@@ -239,9 +245,9 @@ TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolde
     const std::string shown = player.text("panelShared/body/column/path");
     EXPECT_TRUE(shown.starts_with(home.path()) && shown.ends_with("/cache/sharedimg.png")) << shown;
     EXPECT_EQ(shown == picture, whole);
-    const Rect plate = areaOf(player, "panelShared/body/column/plate", {440, 96});
+    const Rect plate = pictureOf(player, "panelShared/body/column/plate");
     const Rect frame = areaOf(player, "panelShared/body", Vec2{860, 440} - Vec2{60, 60});
-    const Rect picturesWell = areaOf(player, "panelShared/body/niche", {290, 324});
+    const Rect picturesWell = pictureOf(player, "panelShared/body/niche");
     EXPECT_TRUE(inside(plate, textArea(player.find<Label>("panelShared/body/column/path"))));
     const Rect words = textArea(player.find<Label>("panelShared/body/column/hint"));
     EXPECT_TRUE(inside(frame, words) && words.intersection(picturesWell).empty());

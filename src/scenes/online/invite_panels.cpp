@@ -75,9 +75,8 @@ void buildSharedPanel(Object& group, ShareScript& share) {
       addPicturePanel(group, "panelShared", {"sharedTitle", "shared", "", 440, true, layers::Message});
   kit::sway(kit::addIcon(made.picture, "face", "figures/guide/portrait", {}, 190).object(), 3);
   share.panelShared = made.panel.object();
-  kit::addPlate(made.column, "plate", kit::cream, {0, 0}, {440, 96});
-  TextStyle path = kit::noteText(20, {416, 80}, Align::Left);
-  path.minSize = 17;
+  kit::addPlate(made.column, "plate", kit::cream, {0, 0}, {440, 104});
+  TextStyle path = kit::noteText(22, {416, 92}, Align::Left);
   path.breaksWords = true;
   share.txtPicturePath = addLabel(made.column, "path", "", {0, 0}, path);
   // The folder's name is the player's own, in any script.
