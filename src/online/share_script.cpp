@@ -1,6 +1,7 @@
 #include "online/share_script.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/game.h"
 #include "engine/typesetter.h"
@@ -13,27 +14,59 @@
 
 namespace kolvash {
 
-std::string pathToFit(const Label& label, const std::string& path) {
-  Typesetter& typesetter = label.game().service<Typesetter>();
-  const Vec2 box = label.style.box;
-  const auto fits = [&](const std::string& text) {
-    const Vec2 size = typesetter.measure(text, label.style);
-    return size.x <= box.x && size.y <= box.y;
-  };
-  if (fits(path)) return path;
+namespace {
 
-  const std::u32string whole = toCodePoints(path);
-  const auto shortened = [&](std::size_t kept) {
-    const std::size_t head = kept / 2;
-    return toUtf8(whole.substr(0, head)) + "…" + toUtf8(whole.substr(whole.size() - (kept - head)));
-  };
-  // The most characters that still fit, by halving.
-  std::size_t fitting = 0, tooMany = whole.size();
+/// Reads left to right among any letters.
+std::string isolated(std::u32string_view text) { return "\u2066" + toUtf8(text) + "\u2069"; }
+
+/// The most characters from `fitting` to `tooMany` − 1 for which `fits` holds, by halving. `fits(fitting)`
+/// holds.
+std::size_t most(std::size_t fitting, std::size_t tooMany, const std::function<bool(std::size_t)>& fits) {
   while (tooMany - fitting > 1) {
     const std::size_t middle = (fitting + tooMany) / 2;
-    (fits(shortened(middle)) ? fitting : tooMany) = middle;
+    (fits(middle) ? fitting : tooMany) = middle;
   }
-  return shortened(fitting);
+  return fitting;
+}
+
+}  // namespace
+
+std::string pathToFit(const Label& label, const std::string& path) {
+  Typesetter& typesetter = label.game().service<Typesetter>();
+  const TextStyle& style = label.style;
+  TextStyle unbroken = style;
+  unbroken.box = {};
+  // Lines of our own, each one run left to right: a label sets a line that holds Persian letters from the
+  // right, which would turn the path's names around.
+  const auto inLines = [&](std::u32string_view rest) {
+    std::string lines;
+    while (!rest.empty()) {
+      std::size_t length = most(1, rest.size() + 1, [&](std::size_t count) {
+        return typesetter.measure(isolated(rest.substr(0, count)), unbroken).x <= style.box.x;
+      });
+      // After a slash, where one ends the better part of the line.
+      if (const std::size_t slash = rest.substr(0, length).rfind(U'/');
+          length < rest.size() && slash != std::u32string_view::npos && slash + 1 >= length / 2) {
+        length = slash + 1;
+      }
+      lines += (lines.empty() ? "" : "\n") + isolated(rest.substr(0, length));
+      rest.remove_prefix(length);
+    }
+    return lines;
+  };
+  const auto fits = [&](const std::string& text) {
+    const Vec2 size = typesetter.measure(text, style);
+    return size.x <= style.box.x && size.y <= style.box.y;
+  };
+
+  const std::u32string whole = toCodePoints(path);
+  if (std::string all = inLines(whole); fits(all)) return all;
+  // Else a run from the middle is left out, so that its beginning and the picture's own name stay.
+  const auto shortened = [&](std::size_t kept) {
+    const std::size_t head = kept / 2;
+    return inLines(whole.substr(0, head) + U"…" + whole.substr(whole.size() - (kept - head)));
+  };
+  return shortened(most(0, whole.size(), [&](std::size_t kept) { return fits(shortened(kept)); }));
 }
 
 void ShareScript::OnShareButtonClick() {

@@ -26,8 +26,8 @@ private:
   std::string pictureFolder_;
 };
 
-/// The path as its label can hold it within its box: whole if it fits, else with a run from its middle
-/// left out, so that its beginning and the picture's own name stay.
+/// The path as its label can hold it within its box, in lines that read left to right: whole if it fits,
+/// else with a run from its middle left out. The label's text is set at one size.
 std::string pathToFit(const Label& label, const std::string& path);
 
 }  // namespace kolvash

@@ -2,6 +2,7 @@
 
 #include "engine/image.h"
 #include "engine/label.h"
+#include "engine/unicode.h"
 #include "online/online_support.h"
 
 namespace kolvash {
@@ -17,6 +18,19 @@ std::string status(int received, int waiting) {
   return fmt::format(
       R"({{"countRewardReceived":{{"count1":"{}"}},"countRewardNotReceived":{{"count1":"{}"}}}})", received,
       waiting);
+}
+
+/// The lines of a label's text, each of which must read left to right, run together.
+std::string leftToRight(const std::string& text) {
+  std::string joined;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    const std::string line = text.substr(begin, end - begin);
+    EXPECT_TRUE(line.starts_with("\u2066") && line.ends_with("\u2069")) << line;
+    joined += line.substr(3, line.size() - 6);
+    begin = end + 1;
+  }
+  return joined;
 }
 
 TEST(Invitations, BothSidesArePaidOnce) {
@@ -191,7 +205,7 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   EXPECT_THAT(player.device().intents[0], AllOf(HasSubstr("\nکلواش رو نصب کن\n"), Not(HasSubstr("ي"))));
   EXPECT_TRUE(contentsOf(player.game().platform().cacheDir + "/sharedimg.png").starts_with("\x89PNG"));
   ASSERT_TRUE(player.visible("panelShared"));
-  EXPECT_EQ(player.text("panelShared/body/column/path"),
+  EXPECT_EQ(leftToRight(player.text("panelShared/body/column/path")),
             player.game().platform().cacheDir + "/sharedimg.png");
   player.press("panelShared/body/column/ok");
   EXPECT_FALSE(player.visible("panelShared"));
@@ -230,11 +244,13 @@ bool inside(const Rect& outer, const Rect& inner) { return outer.intersection(in
 
 TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolder) {
   const TemporaryFolder home;
-  const std::string start = home.path() + "/my games ";
+  // Persian letters would turn a line of the path around, were it not set left to right.
+  const std::string start = home.path() + "/بازی‌های من ";
   // A folder of 150 characters is shown with a run from its middle left out.
-  for (const auto& [length, whole] : {std::pair{start.size() + 1, true}, {std::size_t{150}, false}}) {
+  const std::size_t startLength = toCodePoints(start).size();
+  for (const auto& [length, whole] : {std::pair{startLength + 1, true}, {std::size_t{150}, false}}) {
     SCOPED_TRACE(length);
-    const std::string folder = start + std::string(length - start.size(), 'a');
+    const std::string folder = start + std::string(length - startLength, 'a');
     Player player({.dataDir = folder});
     player.launch();
     player.press("btnShare");
@@ -242,7 +258,7 @@ TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolde
     ASSERT_TRUE(player.visible("panelShared"));
 
     const std::string picture = folder + "/cache/sharedimg.png";
-    const std::string shown = player.text("panelShared/body/column/path");
+    const std::string shown = leftToRight(player.text("panelShared/body/column/path"));
     EXPECT_TRUE(shown.starts_with(home.path()) && shown.ends_with("/cache/sharedimg.png")) << shown;
     EXPECT_EQ(shown == picture, whole);
     const Rect plate = pictureOf(player, "panelShared/body/column/plate");
@@ -254,7 +270,8 @@ TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolde
     EXPECT_TRUE(player.shows("متن دعوت کپی شد"));
 
     player.press("panelShared/body/column/btnOpenFolder");
-    const std::string escaped = "file://" + home.path() + "/my%20games%20" + folder.substr(start.size());
+    const std::string escaped =
+        "file://" + home.path() + "/" + escapeUrl("بازی‌های من ") + folder.substr(start.size());
     EXPECT_EQ(player.device().intents.back(), escaped + "/cache");
   }
 }

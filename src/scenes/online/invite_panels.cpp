@@ -76,7 +76,9 @@ void buildSharedPanel(Object& group, ShareScript& share) {
   kit::sway(kit::addIcon(made.picture, "face", "figures/guide/portrait", {}, 190).object(), 3);
   share.panelShared = made.panel.object();
   kit::addPlate(made.column, "plate", kit::cream, {0, 0}, {440, 104});
-  TextStyle path = kit::noteText(22, {416, 92}, Align::Left);
+  // At the smallest size that text takes, so that as much of a long path as can be is read.
+  TextStyle path = kit::noteText(20, {416, 92}, Align::Left);
+  path.minSize = path.size;
   path.breaksWords = true;
   share.txtPicturePath = addLabel(made.column, "path", "", {0, 0}, path);
   // The folder's name is the player's own, in any script.
