@@ -19,4 +19,16 @@ std::string mailUrl(const std::string& address, const std::string& subject, cons
   return "mailto:" + address + "?subject=" + escapeUrl(subject) + "&body=" + escapeUrl(body);
 }
 
+std::string fileUrl(const std::string& path) {
+  std::string url = "file://";
+  for (std::size_t begin = 0; begin < path.size();) {
+    const std::size_t slash = path.find('/', begin);
+    const std::size_t end = slash == std::string::npos ? path.size() : slash;
+    url += escapeUrl(path.substr(begin, end - begin));
+    if (slash != std::string::npos) url += '/';
+    begin = end + 1;
+  }
+  return url;
+}
+
 }  // namespace kolvash

@@ -38,5 +38,7 @@ public:
 /// Percent-encodes the UTF-8 bytes of a text; a blank becomes "%20", which is what mail apps expect.
 std::string escapeUrl(const std::string& text);
 std::string mailUrl(const std::string& address, const std::string& subject, const std::string& body);
+/// The URL of a file or folder by its absolute path: each name between the slashes percent-encoded.
+std::string fileUrl(const std::string& path);
 
 }  // namespace kolvash

@@ -82,6 +82,31 @@ TEST(Ads, TheFullScreenButtonRestsAndTheBoardTurnsToTheNextAd) {
   EXPECT_EQ(d.game().timeScale, 1);
 }
 
+/// Where the filled part of a bar lies across the stage, from its left to its right.
+std::pair<float, float> filledAcross(const Image& bar) {
+  const Rect frame = bar.frame();
+  const float filled = frame.size().x * bar.fillAmount;
+  const bool fromRight = bar.fill == Image::Fill::FromRight;
+  const float from = fromRight ? frame.max.x - filled : frame.min.x;
+  const Affine placed = bar.object().worldTransform();
+  return std::minmax(placed.origin.x + placed.xAxis.x * from,
+                     placed.origin.x + placed.xAxis.x * (from + filled));
+}
+
+// As every bar of the game reads from the right, the time gone is on the side where reading begins.
+TEST(Ads, TheCountdownBarFillsFromItsRightEnd) {
+  Driver d;
+  seedPlayer(d, 10, 2);
+  openFromMain(d, "btnFullAd");
+  d.wait(HouseAds::duration / 4);
+  const Image& bar = *d.find<HouseAds>().imgProgress;
+  const Rect whole = bar.object().worldTransform().bounds(bar.frame());
+  const auto [left, right] = filledAcross(bar);
+  EXPECT_NEAR(right, whole.max.x, 1);
+  EXPECT_GT(right - left, whole.size().x / 10);
+  EXPECT_LT(right - left, whole.size().x * 0.9f);
+}
+
 TEST(Ads, ALongNativeTextIsBrokenOnceByLettersNotBytes) {
   const auto letters = [](int count) {
     std::string text;

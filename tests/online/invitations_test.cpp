@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include "engine/image.h"
+#include "engine/label.h"
+#include "engine/unicode.h"
 #include "online/online_support.h"
 
 namespace kolvash {
@@ -15,6 +18,19 @@ std::string status(int received, int waiting) {
   return fmt::format(
       R"({{"countRewardReceived":{{"count1":"{}"}},"countRewardNotReceived":{{"count1":"{}"}}}})", received,
       waiting);
+}
+
+/// The lines of a label's text, each of which must read left to right, run together.
+std::string leftToRight(const std::string& text) {
+  std::string joined;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    const std::string line = text.substr(begin, end - begin);
+    EXPECT_TRUE(line.starts_with("\u2066") && line.ends_with("\u2069")) << line;
+    joined += line.substr(3, line.size() - 6);
+    begin = end + 1;
+  }
+  return joined;
 }
 
 TEST(Invitations, BothSidesArePaidOnce) {
@@ -188,7 +204,11 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   ASSERT_EQ(player.device().intents.size(), 1u);
   EXPECT_THAT(player.device().intents[0], AllOf(HasSubstr("\nکلواش رو نصب کن\n"), Not(HasSubstr("ي"))));
   EXPECT_TRUE(contentsOf(player.game().platform().cacheDir + "/sharedimg.png").starts_with("\x89PNG"));
-  player.expectMessage("sharedimg.png");
+  ASSERT_TRUE(player.visible("panelShared"));
+  EXPECT_EQ(leftToRight(player.text("panelShared/body/column/path")),
+            player.game().platform().cacheDir + "/sharedimg.png");
+  player.press("panelShared/body/column/ok");
+  EXPECT_FALSE(player.visible("panelShared"));
 
   // A file where the cache folder should be: the text goes without the picture, and the player is told.
   const std::string text = player.device().clipboard;
@@ -200,6 +220,60 @@ TEST_F(Inviter, SharingLeavesThePictureAndTheTextAndSaysSo) {
   EXPECT_THAT(player.device().intents[1], testing::StartsWith("share \n"));
   EXPECT_EQ(player.device().clipboard, text);
   player.expectMessage("عکس صفحه را نتوانستیم ذخیره کنیم");
+}
+
+/// Where a label's text lies on the stage.
+Rect textArea(const Label& label) {
+  const Vec2 size = label.textSize();
+  const float share = label.style.align == Align::Left ? 0 : label.style.align == Align::Right ? 1 : 0.5f;
+  const float anchor = (share - 0.5f) * label.style.box.x;
+  return label.object().worldTransform().bounds(
+      {{anchor - share * size.x, -size.y / 2}, {anchor + (1 - share) * size.x, size.y / 2}});
+}
+
+Rect areaOf(Driver& d, std::string_view path, Vec2 size) {
+  return d.object(path).worldTransform().bounds(Rect::around({}, size));
+}
+
+Rect pictureOf(Driver& d, std::string_view path) {
+  const Image& picture = d.find<Image>(path);
+  return picture.object().worldTransform().bounds(picture.frame());
+}
+
+bool inside(const Rect& outer, const Rect& inner) { return outer.intersection(inner) == inner; }
+
+TEST(Sharing, ThePicturesPathStaysOnItsPlateHoweverLongAndItsButtonOpensItsFolder) {
+  const TemporaryFolder home;
+  // Persian letters would turn a line of the path around, were it not set left to right.
+  const std::string start = home.path() + "/بازی‌های من ";
+  // A folder of 150 characters is shown with a run from its middle left out.
+  const std::size_t startLength = toCodePoints(start).size();
+  for (const auto& [length, whole] : {std::pair{startLength + 1, true}, {std::size_t{150}, false}}) {
+    SCOPED_TRACE(length);
+    const std::string folder = start + std::string(length - startLength, 'a');
+    Player player({.dataDir = folder});
+    player.launch();
+    player.press("btnShare");
+    player.wait(1);
+    ASSERT_TRUE(player.visible("panelShared"));
+
+    const std::string picture = folder + "/cache/sharedimg.png";
+    const std::string shown = leftToRight(player.text("panelShared/body/column/path"));
+    EXPECT_TRUE(shown.starts_with(home.path()) && shown.ends_with("/cache/sharedimg.png")) << shown;
+    EXPECT_EQ(shown == picture, whole);
+    const Rect plate = pictureOf(player, "panelShared/body/column/plate");
+    const Rect frame = areaOf(player, "panelShared/body", Vec2{860, 440} - Vec2{60, 60});
+    const Rect picturesWell = pictureOf(player, "panelShared/body/niche");
+    EXPECT_TRUE(inside(plate, textArea(player.find<Label>("panelShared/body/column/path"))));
+    const Rect words = textArea(player.find<Label>("panelShared/body/column/hint"));
+    EXPECT_TRUE(inside(frame, words) && words.intersection(picturesWell).empty());
+    EXPECT_TRUE(player.shows("متن دعوت کپی شد"));
+
+    player.press("panelShared/body/column/btnOpenFolder");
+    const std::string escaped =
+        "file://" + home.path() + "/" + escapeUrl("بازی‌های من ") + folder.substr(start.size());
+    EXPECT_EQ(player.device().intents.back(), escaped + "/cache");
+  }
 }
 
 /// A device with a share sheet, which opens for whatever it is given.

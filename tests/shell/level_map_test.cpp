@@ -65,6 +65,41 @@ TEST_F(LevelMap, EachScrollPositionShowsItsLevelsClearOfTheButtonsAtTheEdge) {
   }
 }
 
+/// What `object` and the live objects under it draw, each where it lies on the stage.
+void collectPictures(const Object& object, std::vector<Rect>& pictures) {
+  if (!object.live()) return;
+  if (const Image* image = object.get<Image>(); image && (image->sprite || image->plain)) {
+    pictures.push_back(object.worldTransform().bounds(image->frame()));
+  }
+  for (const auto& child : object.children()) collectPictures(*child, pictures);
+}
+
+Rect around(const std::vector<Rect>& pictures) {
+  Rect all = pictures.at(0);
+  for (const Rect& each : pictures)
+    all = {{std::min(all.min.x, each.min.x), std::min(all.min.y, each.min.y)},
+           {std::max(all.max.x, each.max.x), std::max(all.max.y, each.max.y)}};
+  return all;
+}
+
+TEST_F(LevelMap, WhereverItOpensTheStarsThatAShutShopNeedsLieClearOfTheMenu) {
+  reach(lastLevel + 1, 0);
+  openMap();
+  std::vector<Rect> menu;
+  for (const char* over : {"hud", "map/rail", "map/btnHome"}) collectPictures(d.object(over), menu);
+  for (int level = 1; level <= lastLevel + 1; ++level) {
+    d.store().setInt(keys::nowLevel, level);
+    openMap();
+    for (const LevelController::Gate& gate : d.find<LevelController>().gates) {
+      std::vector<Rect> count;
+      collectPictures(*gate.txtSumStar->object().parent(), count);
+      if (count.empty()) continue;
+      const Rect area = around(count);
+      for (const Rect& over : menu) EXPECT_TRUE(over.intersection(area).empty()) << "level " << level;
+    }
+  }
+}
+
 TEST_F(LevelMap, ItOpensAtTheLastLevelPlayedAndCanBeDragged) {
   reach(70);
   d.store().setInt(keys::nowLevel, 66);

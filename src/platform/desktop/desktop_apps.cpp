@@ -31,10 +31,12 @@ void run(std::vector<std::string> words, int output) {
   posix_spawn_file_actions_destroy(&files);
 }
 
+/// The game opens no file by its URL, only folders, which the desktop registers a program for by their type.
 bool hasProgramFor(const std::string& scheme) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-  run({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, ends[1]);
+  run({"xdg-mime", "query", "default", scheme == "file" ? "inode/directory" : "x-scheme-handler/" + scheme},
+      ends[1]);
   char first = 0;
   const bool named = read(ends[0], &first, 1) == 1 && first != '\n';
   close(ends[0]);

@@ -80,8 +80,8 @@ void addGate(LevelController& levels, Object& page, const ShopInfo& shop, Vec2 f
   Image& front = addShopFront(page, "gate" + std::to_string(index + 1), shopPicture(shop.index, false),
                               shop.title, foot, shopScale);
   Object& lock = addShopButton(front, [&levels, index] { levels.OpenPanelNewStore(index); }).addChild("lock");
-  kit::sway(kit::addIcon(lock, "padlock", "icon/lock", {0, 122}, 84).object(), 5);
-  const kit::Labelled stars = kit::addCounter(lock, "stars", "icon/star", {6, 40}, 200);
+  kit::sway(kit::addIcon(lock, "padlock", "icon/lock", {0, 96}, 84).object(), 5);
+  const kit::Labelled stars = kit::addCounter(lock, "stars", "icon/star", {14, -14}, 170);
   stars.object.setScale(1.15f);
   stars.label.style.box = {};
   stars.label.style.align = Align::Right;

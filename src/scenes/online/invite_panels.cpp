@@ -69,6 +69,27 @@ void buildProgressPanel(Object& group, InvitedScript& script, ShareScript& share
   buildTierBar(body, script);
 }
 
+/// Where the picture went, on a device without a share sheet: the folder's path reads left to right on a
+/// plate of its own, so that however long it is, it leaves the words above it as they are.
+void buildSharedPanel(Object& group, ShareScript& share) {
+  const PicturePanel made =
+      addPicturePanel(group, "panelShared", {"sharedTitle", "shared", "", 440, true, layers::Message});
+  kit::sway(kit::addIcon(made.picture, "face", "figures/guide/portrait", {}, 190).object(), 3);
+  share.panelShared = made.panel.object();
+  kit::addPlate(made.column, "plate", kit::cream, {0, 0}, {440, 104});
+  // At the smallest size that text takes, so that as much of a long path as can be is read.
+  TextStyle path = kit::noteText(20, {416, 92}, Align::Left);
+  path.minSize = path.size;
+  path.breaksWords = true;
+  share.txtPicturePath = addLabel(made.column, "path", "", {0, 0}, path);
+  // The folder's name is the player's own, in any script.
+  share.txtPicturePath->foreign = true;
+  addOnlineButton(made.column, "btnOpenFolder", "openFolder", {112, -120}, {Tone::Turquoise, {212, 76}},
+                  [&share] { share.OpenPictureFolder(); });
+  kit::addButton(made.column, "ok", group.game().text("shared.ok"), {-112, -120}, {Tone::Green, {212, 76}},
+                 [&panel = made.panel] { panel.close(); });
+}
+
 void buildFriendPanel(Object& group, InvitedScript& script) {
   const PicturePanel made =
       addPicturePanel(group, "panelInvite", {"friendTitle", "friendHint", "online/gems/6"});
@@ -109,6 +130,7 @@ InvitedScript& buildInvitations(Object& root, UIController& ui) {
   script.uiController = share.uiController = ui;
   readTiers(root.game(), script);
   buildProgressPanel(group, script, share);
+  buildSharedPanel(group, share);
   buildFriendPanel(group, script);
   buildWonPanel(group, script);
   return script;

@@ -27,7 +27,9 @@ void addAdCard(Object& root, HouseAds& ads) {
   ads.txtTitle = addLabel(body, "name", "", {170, 130}, headingText(44, {480, 80}));
   addImage(body, "divider", "ui/divider", {170, 70});
   ads.txtText = addLabel(body, "text", "", {170, -36}, bodyText(36, {400, 160}));
+  // It fills from the right, as every bar of the game reads, starting by its clock.
   ads.imgProgress = addProgressBar(body, "progress", {-36, -204}, {740, 34}, Tone::Saffron).fill;
+  ads.imgProgress->fill = Image::Fill::FromRight;
   Object& clock =
       addImage(body, "countdown", toned("ui/round", Tone::Lapis), {384, -202}, Vec2{68, 68}).object();
   ads.txtCountdown = addLabel(clock, "seconds", "", {0, 3}, outlinedText(32));
