@@ -87,5 +87,49 @@ TEST_F(StandInPacing, RetriesWhileTheNumberIsShutKeepItShutNoLonger) {
   EXPECT_LT(*in, 5s);
 }
 
+// More passwords than the hashing can take, each at a made-up number from an address of its own. The
+// owner's that find no turn are answered 503 and never checked, so they are no failures, and once the flood
+// is over the owner is let in at once, however many were turned away.
+TEST_F(StandInPacing, PasswordsTurnedAwayForWantOfATurnCountNothing) {
+  std::atomic<bool> over = false;
+  std::atomic<int> next = 0;
+  std::vector<std::thread> flood;
+  for (int client = 0; client < 4 * (server::GameServer::hashesAtOnce + server::GameServer::hashesWaiting);
+       ++client) {
+    flood.emplace_back([&] {
+      const auto started = Clock::now();
+      while (!over && Clock::now() - started < 30s) {
+        const int index = next++;
+        if (postForm(address.server, address.caFile, paths::loadDataRetrive,
+                     {{"phone", fmt::format("0913{:07}", index)}, {"pass", "guess"}},
+                     fmt::format("127.10.{}.{}", index / 250 % 250, index % 250 + 1))
+                .status == 503)
+          std::this_thread::sleep_for(20ms);
+      }
+    });
+  }
+  // Had they counted, that many in a row would shut the number for 16 seconds.
+  constexpr int turnedAway = Pacing::freeFailures + 5;
+  int inARow = 0;
+  std::string refused;
+  for (const auto started = Clock::now();
+       inARow < turnedAway && refused.empty() && Clock::now() - started < 20s;) {
+    const auto reply = postForm(address.server, address.caFile, paths::loadDataRetrive,
+                                {{"phone", phone}, {"pass", "right"}});
+    if (reply.status == 503) {
+      ++inARow;
+    } else if (reply.body == "[mine]") {
+      inARow = 0;
+    } else {
+      refused = fmt::format("answered {} after {} answered 503", reply.body, inARow);
+    }
+  }
+  over = true;
+  for (auto& client : flood) client.join();
+  ASSERT_EQ(refused, "");
+  ASSERT_EQ(inARow, turnedAway) << "the flood never kept the queue full";
+  EXPECT_EQ(tryPassword("right"), "[mine]");
+}
+
 }  // namespace
 }  // namespace kolvash

@@ -39,6 +39,7 @@ Pacing::Try Pacing::mayCheck(const std::string& phone, const std::string& addres
   // more than its free ones: an owner with a typo or two is never turned away for another's guesses.
   const bool paced = waitAfter(number.count) > std::chrono::seconds::zero();
   Try counted{.may = now >= number.shutUntil && (!paced || now >= client.shutUntil),
+              .numberShutBefore = number.shutUntil,
               .clientShutBefore = client.shutUntil};
   // One that is turned away learns nothing, so it costs nothing: an owner who retries while a number is
   // shut keeps it shut no longer.
@@ -47,6 +48,7 @@ Pacing::Try Pacing::mayCheck(const std::string& phone, const std::string& addres
     ++failures->count;
     failures->shutUntil = std::max(failures->shutUntil, now + waitAfter(failures->count));
   }
+  counted.numberShutAfter = number.shutUntil;
   counted.clientShutAfter = client.shutUntil;
   return counted;
 }
@@ -64,6 +66,12 @@ void Pacing::succeeded(const std::string& phone, const std::string& address, con
   // The address keeps what its failures earned, so that a client can't clear them by logging in to an
   // account of its own; only the wait that this try added is taken back, or the owner's next check, which
   // follows at once, would be turned away. A failure counted since keeps its own.
+  takeBack(address, admitted.clientShutBefore, admitted.clientShutAfter);
+}
+
+void Pacing::unchecked(const std::string& phone, const std::string& address, const Try& admitted) {
+  const std::lock_guard lock(mutex_);
+  takeBack(phoneKey(phone), admitted.numberShutBefore, admitted.numberShutAfter);
   takeBack(address, admitted.clientShutBefore, admitted.clientShutAfter);
 }
 

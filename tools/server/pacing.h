@@ -23,8 +23,8 @@ public:
   struct Try {
     /// Whether its check may run now.
     bool may = false;
-    /// The address's wait before the try, and as the try left it.
-    Clock::time_point clientShutBefore, clientShutAfter;
+    /// The number's wait and the address's before the try, and as the try left them.
+    Clock::time_point numberShutBefore, numberShutAfter, clientShutBefore, clientShutAfter;
   };
 
   /// Whether a check for `phone` from `address` may run now. A try that may counts as a failure of both
@@ -33,6 +33,8 @@ public:
   Try mayCheck(const std::string& phone, const std::string& address, Clock::time_point now = Clock::now());
   /// The check of `admitted`, which was let through, succeeded.
   void succeeded(const std::string& phone, const std::string& address, const Try& admitted);
+  /// The check of `admitted`, which was let through, never ran, so it is no failure.
+  void unchecked(const std::string& phone, const std::string& address, const Try& admitted);
 
 private:
   struct Failures {
