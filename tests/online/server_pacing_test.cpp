@@ -61,18 +61,17 @@ TEST_F(StandInPacing, AnOwnersTypoAmongOthersGuessesLeavesTheOwnerIn) {
   // Until its guesses have cost the address its free failures.
   for (const auto waited = Clock::now(); guessed <= Pacing::freeFailures + 1 && Clock::now() - waited < 20s;)
     std::this_thread::sleep_for(50ms);
+  EXPECT_GT(guessed, Pacing::freeFailures + 1) << "the other program's guesses were answered";
 
   const auto typo = Clock::now();
   EXPECT_EQ(tryPassword("rihgt"), "4");
   const auto in = ownerIn(typo, 5s, 30s);
   EXPECT_TRUE(in) << "not let in within 30 s";
 
-  const int guessedBefore = guessed;
   for (int guess = 0; guess <= Pacing::freeFailures + 1; ++guess) EXPECT_EQ(tryPassword("guess"), "4");
   EXPECT_EQ(tryPassword("right"), "4") << "a burst at one number shuts it";
   over = true;
   guesser.join();
-  EXPECT_GT(guessed, guessedBefore) << "the other program's guessing went on throughout";
 }
 
 // A try that is turned away is never checked, so it is no failure: an owner who retries while the number is
