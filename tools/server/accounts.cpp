@@ -64,14 +64,20 @@ bool GameServer::passwordMatches(const Request& request) {
     logRefusal("turned away a password for {} from {}: too many failures", shown(phone), request.peer);
     return false;
   }
-  const auto hash = passwordHashOf(phone);
-  const std::string password = request.field("pass");
-  const HashingTurn turn(*this, request);
-  const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
-                                                password.size()) == 0 &&
-                       hash;
-  if (matches) pacing_.succeeded(phone, request.peer, admitted);
-  return matches;
+  try {
+    const auto hash = passwordHashOf(phone);
+    const HashingTurn turn(*this, request);
+    const std::string password = request.field("pass");
+    const bool matches = crypto_pwhash_str_verify((hash ? *hash : madeUpHash()).c_str(), password.data(),
+                                                  password.size()) == 0 &&
+                         hash;
+    if (matches) pacing_.succeeded(phone, request.peer, admitted);
+    return matches;
+  } catch (...) {
+    // A password that found no turn, or whose number could not be looked up, was never checked.
+    pacing_.unchecked(phone, request.peer, admitted);
+    throw;
+  }
 }
 
 std::string GameServer::checkAccount(const Request& request) {

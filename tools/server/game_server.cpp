@@ -32,8 +32,6 @@ constexpr const char* tables[] = {
 /// So that no comment is checked against a scan of all the others.
 constexpr const char* commentUpkeep[] = {
     "CREATE INDEX IF NOT EXISTS comments_by_sender ON comments (sender, received)",
-    "INSERT INTO comment_totals SELECT count(*), coalesce(sum(length(CAST(comment AS BLOB))), 0)"
-    " FROM comments WHERE NOT EXISTS (SELECT 1 FROM comment_totals)",
     "CREATE TRIGGER IF NOT EXISTS comment_added AFTER INSERT ON comments BEGIN UPDATE comment_totals SET"
     " comments = comments + 1, bytes = bytes + length(CAST(new.comment AS BLOB)); END",
     "CREATE TRIGGER IF NOT EXISTS comment_removed AFTER DELETE ON comments BEGIN UPDATE comment_totals SET"
@@ -67,6 +65,14 @@ GameServer::GameServer(const std::string& folder, std::string offersFile)
     database_.run("ALTER TABLE comments ADD COLUMN sender TEXT NOT NULL DEFAULT ''");
   }
   for (const char* statement : commentUpkeep) database_.run(statement);
+  // Counted afresh at each start, into the one row: an earlier version added a row at each start, and the
+  // triggers count into every row there is.
+  database_.run("BEGIN IMMEDIATE");
+  database_.run("DELETE FROM comment_totals");
+  database_.run(
+      "INSERT INTO comment_totals SELECT count(*), coalesce(sum(length(CAST(comment AS BLOB))), 0)"
+      " FROM comments");
+  database_.run("COMMIT");
   // The bounds below are checked before each write; this one stops any write that they miss, and the log
   // of the latest writes is cut back to a few megabytes whenever it has been copied into the database.
   pageBytes_ = std::stoul(database_.run("PRAGMA page_size")[0][0]);

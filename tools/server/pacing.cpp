@@ -35,16 +35,29 @@ Pacing::Try Pacing::mayCheck(const std::string& phone, const std::string& addres
   }
   Failures& number = of(phoneKey(phone), now);
   Failures& client = of(address, now);
-  // The address is shared by everything on the machine, so its failures shut only numbers that have
-  // failures of their own: an owner whose number nobody has tried is never turned away for another's.
-  Try counted{.may = now >= number.shutUntil && (number.count == 0 || now >= client.shutUntil),
+  // The address is shared by everything on the machine, so its failures shut only a number that has had
+  // more than its free ones: an owner with a typo or two is never turned away for another's guesses.
+  const bool paced = waitAfter(number.count) > std::chrono::seconds::zero();
+  Try counted{.may = now >= number.shutUntil && (!paced || now >= client.shutUntil),
+              .numberShutBefore = number.shutUntil,
               .clientShutBefore = client.shutUntil};
+  // One that is turned away learns nothing, so it costs nothing: an owner who retries while a number is
+  // shut keeps it shut no longer.
+  if (!counted.may) return counted;
   for (Failures* failures : {&number, &client}) {
     ++failures->count;
     failures->shutUntil = std::max(failures->shutUntil, now + waitAfter(failures->count));
   }
+  counted.numberShutAfter = number.shutUntil;
   counted.clientShutAfter = client.shutUntil;
   return counted;
+}
+
+void Pacing::takeBack(const std::string& key, Clock::time_point shutBefore, Clock::time_point shutAfter) {
+  const auto failures = failures_.find(key);
+  if (failures == failures_.end() || failures->second.count == 0) return;
+  --failures->second.count;
+  if (failures->second.shutUntil == shutAfter) failures->second.shutUntil = shutBefore;
 }
 
 void Pacing::succeeded(const std::string& phone, const std::string& address, const Try& admitted) {
@@ -53,11 +66,13 @@ void Pacing::succeeded(const std::string& phone, const std::string& address, con
   // The address keeps what its failures earned, so that a client can't clear them by logging in to an
   // account of its own; only the wait that this try added is taken back, or the owner's next check, which
   // follows at once, would be turned away. A failure counted since keeps its own.
-  if (const auto client = failures_.find(address); client != failures_.end() && client->second.count > 0) {
-    --client->second.count;
-    if (client->second.shutUntil == admitted.clientShutAfter)
-      client->second.shutUntil = admitted.clientShutBefore;
-  }
+  takeBack(address, admitted.clientShutBefore, admitted.clientShutAfter);
+}
+
+void Pacing::unchecked(const std::string& phone, const std::string& address, const Try& admitted) {
+  const std::lock_guard lock(mutex_);
+  takeBack(phoneKey(phone), admitted.numberShutBefore, admitted.numberShutAfter);
+  takeBack(address, admitted.clientShutBefore, admitted.clientShutAfter);
 }
 
 }  // namespace kolvash::server

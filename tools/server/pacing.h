@@ -1,5 +1,5 @@
-// Paces password checks, so that a guesser gets through only a handful before each of its tries is turned
-// away, while an owner who mistyped waits a moment at most.
+// Paces password checks, so that a guesser gets through only a handful and then one a growing wait apart,
+// while an owner who mistyped waits a moment at most.
 #pragma once
 
 #include <chrono>
@@ -23,16 +23,18 @@ public:
   struct Try {
     /// Whether its check may run now.
     bool may = false;
-    /// The address's wait before the try, and as the try left it.
-    Clock::time_point clientShutBefore, clientShutAfter;
+    /// The number's wait and the address's before the try, and as the try left them.
+    Clock::time_point numberShutBefore, numberShutAfter, clientShutBefore, clientShutAfter;
   };
 
-  /// Whether a check for `phone` from `address` may run now. A try counts as a failure of both until it
-  /// succeeds; a try that is turned away counts too, so a burst keeps both shut for as long as it lasts.
-  /// The address's failures shut only a number that has failures of its own.
+  /// Whether a check for `phone` from `address` may run now. A try that may counts as a failure of both
+  /// until it succeeds; one that is turned away is never checked, so it counts nothing. The address's
+  /// failures shut only a number that has had more than its free ones.
   Try mayCheck(const std::string& phone, const std::string& address, Clock::time_point now = Clock::now());
   /// The check of `admitted`, which was let through, succeeded.
   void succeeded(const std::string& phone, const std::string& address, const Try& admitted);
+  /// The check of `admitted`, which was let through, never ran, so it is no failure.
+  void unchecked(const std::string& phone, const std::string& address, const Try& admitted);
 
 private:
   struct Failures {
@@ -42,6 +44,9 @@ private:
 
   /// With the lock held.
   Failures& of(const std::string& key, Clock::time_point now);
+  /// Takes back one failure, and the wait that it added unless a later one has added its own since. With
+  /// the lock held.
+  void takeBack(const std::string& key, Clock::time_point shutBefore, Clock::time_point shutAfter);
 
   static constexpr std::size_t forgetBeyond = 10'000;
 
