@@ -75,6 +75,32 @@ TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverythi
   EXPECT_EQ(again.store().getInt(keys::gem), 99);
 }
 
+TEST(FullDisk, TheQuestionBeforeLeavingSaysNothingIsSavedWhileNothingCanBe) {
+  const TemporaryFolder folder;
+  Driver d({.dataDir = folder.path()});
+  markTutorialsSeen(d.store());
+  d.start();
+  d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+  d.wait(1.5);
+  const auto asked = [&] {
+    d.tapWhenReady("btnExit");
+    d.waitUntil([&] { return d.canTap("panelExit/body/stay"); }, 3);
+    std::string question = d.text("panelExit/body/text");
+    d.tap("panelExit/body/stay");
+    d.wait(1);
+    return question;
+  };
+  EXPECT_EQ(asked(), d.game().text("main.exitQuestion"));
+  {
+    const FullDisk full;
+    d.store().setInt(keys::coin, 4321);
+    d.wait(1.5);
+    EXPECT_EQ(asked(), d.game().text("main.exitUnsaved"));
+  }
+  d.wait(1.5);
+  EXPECT_EQ(asked(), d.game().text("main.exitQuestion"));
+}
+
 /// The warning shows now in the main scene or a later one, over whatever else is drawn, and says why.
 bool warnedIn(Driver& d, std::string_view scene, const char* cause = "main.savesFailing") {
   return d.scene() == scene && d.visible("saveWarning/banner") &&
