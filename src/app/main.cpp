@@ -23,8 +23,8 @@ namespace {
 
 /// After a stall the game goes on from where it was, rather than jumping ahead.
 constexpr float longestFrame = 0.1f;
-/// How long the window stays to say that the last progress could not be saved.
-constexpr std::chrono::seconds farewell(4);
+/// How long the window stays to say that the last progress could not be saved, as long as the warning shows.
+constexpr std::chrono::seconds farewell(6);
 
 /// The system asked the game to end, as closing its window does.
 volatile std::sig_atomic_t endAsked = 0;

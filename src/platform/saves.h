@@ -19,6 +19,20 @@ enum class SaveRepair {
   AllLost,
 };
 
+/// What keeps progress from being written.
+enum class SaveTrouble {
+  None,
+  /// A write failed, for a reason the system didn't name, most often a disk that is full.
+  Unknown,
+  /// The disk is full, or the player's share of it.
+  NoRoom,
+  /// The disk or the folder can only be read.
+  ReadOnly,
+  /// Another game saved in the folder while this one couldn't have it, so this one writes nothing over that.
+  /// It stays so: the game ends.
+  OtherGame,
+};
+
 class Saves {
 public:
   virtual ~Saves() = default;
@@ -33,6 +47,8 @@ public:
   Store plain;
   /// Set when the saves are opened; whoever tells the player puts it back to None.
   SaveRepair repair = SaveRepair::None;
+  /// Why the last commit failed; None after one that succeeded.
+  SaveTrouble trouble = SaveTrouble::None;
 };
 
 }  // namespace kolvash

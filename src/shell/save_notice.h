@@ -17,9 +17,10 @@ protected:
   void start() override;
 };
 
-/// While the saves can't be written, says so at most once a minute, in any scene and over the loading
-/// screen, and once more when the game ends. The store keeps the changes meanwhile and takes them all at the
-/// first write that succeeds.
+/// While the saves can't be written, says so and why at most once a minute, in any scene and over the loading
+/// screen, and once more when the game ends, when what wasn't written is lost. The store keeps the changes
+/// meanwhile and takes them all at the first write that succeeds. When another game saved in the folder
+/// meanwhile, nothing more is written: it says so, and the game ends.
 class SaveWarning : public Component {
 public:
   /// Shown for a while each time; the scene places it.

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "drive/driver.h"
@@ -19,6 +21,11 @@
 
 namespace kolvash {
 namespace {
+
+/// What the warning says: why progress can't be written, and what becomes of it.
+std::string warning(Driver& d, const char* cause, const char* outcome = "main.savesRetry") {
+  return d.game().text(cause) + " " + d.game().text(outcome);
+}
 
 TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverything) {
   const TemporaryFolder folder;
@@ -44,13 +51,15 @@ TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverythi
         d.frames();
         if (!before && warned()) {
           ++showings;
-          toldInWords = d.text("saveWarning/banner") == d.game().text("main.savesFailing");
+          toldInWords = d.text("saveWarning/banner") == warning(d, "main.savesFailing");
         }
       }
       const bool quietBeforeTheQuit = !warned();
       d.game().quit();
       d.frames();
-      toldAtQuit = quietBeforeTheQuit && warned();
+      // There is no later try.
+      toldAtQuit = quietBeforeTheQuit && warned() &&
+                   d.text("saveWarning/banner") == warning(d, "main.savesFailing", "main.savesLostAtEnd");
     }
     ASSERT_THAT(d.logs(), testing::Contains(testing::HasSubstr("Saving failed")));
     EXPECT_EQ(showings, 2) << "at the first failure and a minute later";
@@ -66,10 +75,36 @@ TEST(FullDisk, IsToldOnceAMinuteAndOnceMoreOnQuittingAndTheNextSaveTakesEverythi
   EXPECT_EQ(again.store().getInt(keys::gem), 99);
 }
 
-/// The warning shows now in the main scene or a later one, over whatever else is drawn.
-bool warnedIn(Driver& d, std::string_view scene) {
+TEST(FullDisk, TheQuestionBeforeLeavingSaysNothingIsSavedWhileNothingCanBe) {
+  const TemporaryFolder folder;
+  Driver d({.dataDir = folder.path()});
+  markTutorialsSeen(d.store());
+  d.start();
+  d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+  d.wait(1.5);
+  const auto asked = [&] {
+    d.tapWhenReady("btnExit");
+    d.waitUntil([&] { return d.canTap("panelExit/body/stay"); }, 3);
+    std::string question = d.text("panelExit/body/text");
+    d.tap("panelExit/body/stay");
+    d.wait(1);
+    return question;
+  };
+  EXPECT_EQ(asked(), d.game().text("main.exitQuestion"));
+  {
+    const FullDisk full;
+    d.store().setInt(keys::coin, 4321);
+    d.wait(1.5);
+    EXPECT_EQ(asked(), d.game().text("main.exitUnsaved"));
+  }
+  d.wait(1.5);
+  EXPECT_EQ(asked(), d.game().text("main.exitQuestion"));
+}
+
+/// The warning shows now in the main scene or a later one, over whatever else is drawn, and says why.
+bool warnedIn(Driver& d, std::string_view scene, const char* cause = "main.savesFailing") {
   return d.scene() == scene && d.visible("saveWarning/banner") &&
-         d.text("saveWarning/banner") == d.game().text("main.savesFailing");
+         d.text("saveWarning/banner") == warning(d, cause);
 }
 
 TEST(FullDisk, AStartOnAFullDiskPlaysFromWhatIsSavedTellsThePlayerAndLosesNothing) {
@@ -198,19 +233,41 @@ std::string withOwnFileSystem(const std::string& folder, const char* options,
 }
 
 TEST(UnwritableFolder, PlaysFromWhatIsSavedAndWritesAllOnceItCanBeWritten) {
+  using Step = std::function<void(const Remount&, const std::string& data)>;
+  const Step readOnly = [](const Remount& remount, const std::string&) { remount(true, nullptr); };
+  const Step writable = [](const Remount& remount, const std::string&) { remount(false, nullptr); };
   struct Case {
     const char* name;
     const char* options;
     /// Played on before the folder becomes unwritable, when there is one.
     bool saveFirst;
-    std::function<void(const Remount&)> unwritable, writable;
+    Step unwritable, writable;
+    /// What the warning gives as the reason.
+    const char* cause = "main.savesReadOnly";
+    /// A damaged save that must be kept beside once the folder can be written.
+    std::optional<std::string> damaged = std::nullopt;
   };
+  const std::string damage(8192, 'x');
   for (const Case& c : {
-           Case{"a folder that can only be read", "size=4m", true,
-                [](auto& remount) { remount(true, nullptr); },
-                [](auto& remount) { remount(false, nullptr); }},
-           {"no room for the folder itself", "size=4m,nr_inodes=1", false, [](auto&) {},
-            [](auto& remount) { remount(false, "nr_inodes=1000"); }},
+           Case{"a folder that can only be read", "size=4m", true, readOnly, writable},
+           {"a fresh, empty folder on a disk that can only be read", "size=4m", false,
+            [](const Remount&remount, const std::string&data) {
+              std::filesystem::create_directories(data);
+              remount(true, nullptr);
+            },
+            writable},
+           {"no folder on a disk that can only be read", "size=4m", false, readOnly, writable},
+           {"a damaged save and its copy on a disk that can only be read", "size=4m", true,
+            [&](const Remount&remount, const std::string&data) {
+              // This start takes the copy.
+              Driver({.dataDir = data}).start();
+              writeContents(data + "/saves.db", damage);
+              remount(true, nullptr);
+            },
+            writable, "main.savesReadOnly", damage},
+           {"no room for the folder itself", "size=4m,nr_inodes=1", false, [](auto&, auto&) {},
+            [](const Remount&remount, const std::string&) { remount(false, "nr_inodes=1000"); },
+            "main.savesNoRoom"},
        }) {
     SCOPED_TRACE(c.name);
     const TemporaryFolder folder;
@@ -225,23 +282,76 @@ TEST(UnwritableFolder, PlaysFromWhatIsSavedAndWritesAllOnceItCanBeWritten) {
             d.store().setInt(keys::coin, coins);
             d.wait(1);
           }
-          c.unwritable(remount);
+          c.unwritable(remount, data);
           {
             Driver d({.dataDir = data});
             d.start();
             d.waitUntil([&] { return d.scene() == "Main"; }, 5);
             if (d.store().getInt(keys::coin) != coins) return "the save isn't played from";
             d.store().setInt(keys::gem, 99);
-            d.waitUntil([&] { return warnedIn(d, "Main"); }, 3);
-            c.writable(remount);
+            d.waitUntil([&] { return warnedIn(d, "Main", c.cause); }, 3);
+            c.writable(remount, data);
             d.wait(2);
             if (!d.store().changedKeys().empty()) return "not written once it could be";
           }
+          for (const char* file : {"lock", "secret", "saves.db"}) {
+            if (!std::filesystem::exists(data + "/" + file))
+              return fmt::format("no {} once it could be", file);
+          }
+          if (c.damaged && contentsOf(data + "/saves.db.unreadable-1") != *c.damaged)
+            return "damage not kept";
           Driver again({.dataDir = data});
           if (again.game().platform().saves->repair != SaveRepair::None) return "left to mend";
           if (again.store().getInt(keys::coin) != coins || again.store().getInt(keys::gem) != 99)
             return "lost";
           return "";
+        });
+    if (said == "skip") GTEST_SKIP() << "this system allows no file system of one's own";
+    EXPECT_EQ(said, "");
+  }
+}
+
+TEST(UnwritableFolder, AGameThatStartedWithoutItsFolderNeverWritesOverASaveThatAnotherMadeMeanwhile) {
+  for (const bool firstEnds : {true, false}) {
+    SCOPED_TRACE(firstEnds ? "the first has ended" : "the first still plays");
+    const TemporaryFolder folder;
+    const std::string said =
+        withOwnFileSystem(folder.path(), "size=4m,nr_inodes=1", [&](const Remount& remount) -> std::string {
+          const std::string data = folder.file("data");
+          const auto toMain = [](Driver& d) {
+            d.start();
+            d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+          };
+          // Both start and hold their saves in memory, since there is no room even for the folder.
+          auto first = std::make_unique<Driver>(DriverOptions{.dataDir = data});
+          auto second = std::make_unique<Driver>(DriverOptions{.dataDir = data});
+          toMain(*first);
+          toMain(*second);
+          remount(false, "nr_inodes=1000");
+          first->store().setInt(keys::coin, 5000);
+          first->store().setInt(keys::maxLevel, 9);
+          first->wait(2);
+          if (!first->store().changedKeys().empty()) return "the first game's commits didn't land";
+          if (firstEnds) first.reset();
+
+          // The second did nothing, and goes on trying to commit its fresh save.
+          std::string failures;
+          bool told = false;
+          for (int frame = 0; frame < 15 * framesPerSecond && !second->game().quitting(); ++frame) {
+            second->frames();
+            told = told || (second->visible("saveWarning/banner") &&
+                            second->text("saveWarning/banner") == second->game().text("main.savesOtherGame"));
+          }
+          if (!told) failures += "the player isn't told; ";
+          if (!second->game().quitting()) failures += "the second game doesn't end; ";
+          first.reset();
+          second.reset();
+          Driver next({.dataDir = data});
+          const int coins = next.store().getInt(keys::coin), level = next.store().getInt(keys::maxLevel);
+          if (coins != 5000 || level != 9) {
+            failures += fmt::format("the next start finds {} coins and level {}", coins, level);
+          }
+          return failures;
         });
     if (said == "skip") GTEST_SKIP() << "this system allows no file system of one's own";
     EXPECT_EQ(said, "");

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace kolvash {
 
@@ -84,7 +85,15 @@ void Database::fail() const {
   const int code = sqlite3_errcode(connection_.get());
   // The statements are fixed, so a plain error means that a table or a column is missing.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw Error(path_ + ": " + sqlite3_errmsg(connection_.get()), damaged);
+  int reason = 0;
+  if (code == SQLITE_FULL) {
+    reason = ENOSPC;
+  } else if (code == SQLITE_READONLY) {
+    reason = EROFS;
+  } else if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+    reason = sqlite3_system_errno(connection_.get());
+  }
+  throw Error(path_ + ": " + sqlite3_errmsg(connection_.get()), damaged, reason);
 }
 
 }  // namespace kolvash

@@ -14,9 +14,12 @@ namespace kolvash {
 class Database {
 public:
   struct Error : std::runtime_error {
-    Error(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    Error(const std::string& message, bool damaged, int reason = 0)
+        : std::runtime_error(message), damaged(damaged), reason(reason) {}
     /// The file's contents are at fault, rather than the disk or the permissions.
     bool damaged;
+    /// The system's error number of what the disk refused, such as ENOSPC or EROFS; 0 when it is not known.
+    int reason;
   };
   using Row = std::vector<std::string>;
 

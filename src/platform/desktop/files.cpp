@@ -100,36 +100,49 @@ bool createPrivateFile(const std::string& path, std::string_view contents) {
   return made;
 }
 
-FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) { take(); }
+FolderLock::FolderLock(std::string folder) : folder_(std::move(folder)) {
+  try {
+    take();
+  } catch (const std::system_error& error) {
+    // Without room for the folder or its lock, on a disk that can only be read or in a folder that can only
+    // be read, there is nothing in it to keep others from yet. A folder that can't be made where it is asked
+    // for is a mistake to tell at once.
+    const int reason = error.code().value();
+    std::error_code unused;
+    const bool readOnlyFolder = reason == EACCES && std::filesystem::is_directory(folder_, unused);
+    if (reason != ENOSPC && reason != EDQUOT && reason != EROFS && !readOnlyFolder) throw;
+    postponedFor_ = error.what();
+  }
+}
 
-bool FolderLock::take() {
-  if (descriptor_ >= 0) return true;
+void FolderLock::take() {
+  if (held()) return;
   const std::string unwritable = "can't write to the data folder " + folder_;
-  // Without room for the folder or its lock, there is nothing in it to keep others from yet.
-  const auto noRoom = [](int reason) { return reason == ENOSPC || reason == EDQUOT; };
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (error && noRoom(error.value())) return false;
   if (error) fail(unwritable, error.value());
   const std::string lock = folder_ + "/lock";
   int descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  // In a folder that can only be read, the lock that is there still keeps a second game out.
-  if (descriptor < 0 && (errno == EROFS || errno == EACCES))
+  if (descriptor < 0 && (errno == EROFS || errno == EACCES)) {
+    // In a folder that can only be read, the lock that is there still keeps a second game out.
+    const int reason = errno;
     descriptor = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0 && noRoom(errno)) return false;
+    if (descriptor < 0 && errno == ENOENT) fail(unwritable, reason);
+  }
   if (descriptor < 0) fail(unwritable);
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     close(descriptor);
-    if (reason == EWOULDBLOCK) throw std::runtime_error("the game is already running on " + folder_);
+    if (reason == EWOULDBLOCK) throw FolderInUse("the game is already running on " + folder_);
     fail("can't lock the data folder " + folder_, reason);
   }
   descriptor_ = descriptor;
-  return true;
 }
 
-FolderLock::~FolderLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+void FolderLock::release() {
+  if (held()) close(std::exchange(descriptor_, -1));
 }
+
+FolderLock::~FolderLock() { release(); }
 
 }  // namespace kolvash

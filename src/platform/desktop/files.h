@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,13 @@ void writePrivateFile(const std::string& path, std::string_view contents);
 /// false then, and it is left alone. Throws on failure.
 bool createPrivateFile(const std::string& path, std::string_view contents);
 
-/// Makes a folder if need be and keeps other games out of it. Throws when it can't have it; a folder that
-/// there is no room for is taken later.
+/// Another game holds the data folder.
+struct FolderInUse : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Makes a folder if need be and keeps other games out of it. Throws when it can't have it, a FolderInUse
+/// when another game does; a folder that there is no room for, or that can only be read, is taken later.
 class FolderLock {
 public:
   explicit FolderLock(std::string folder);
@@ -33,11 +39,17 @@ public:
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  /// True once the folder is held; false while there is no room for it or its lock.
-  bool take();
+  /// Takes the folder, unless it is held. Throws when it can't, with the reason.
+  void take();
+  bool held() const { return descriptor_ >= 0; }
+  /// Lets other games have the folder.
+  void release();
+  /// Why it couldn't be taken at first; empty when it was.
+  const std::string& postponedFor() const { return postponedFor_; }
 
 private:
   std::string folder_;
+  std::string postponedFor_;
   int descriptor_ = -1;
 };
 

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "platform/numbers.h"
@@ -56,6 +58,21 @@ std::optional<std::string> readSecret(const std::string& path) {
   return secret && Seal::isSecret(*secret) ? secret : std::nullopt;
 }
 
+/// What the player can be told of why a write failed.
+SaveTrouble troubleOf(const std::exception& error) {
+  int reason = 0;
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) reason = system->code().value();
+  if (const auto* database = dynamic_cast<const Database::Error*>(&error)) reason = database->reason;
+  switch (reason) {
+    case ENOSPC:
+    case EDQUOT: return SaveTrouble::NoRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM: return SaveTrouble::ReadOnly;
+    default: return SaveTrouble::Unknown;
+  }
+}
+
 /// The first name beside `path` that no file has, nor its journal.
 std::string freeAsideName(const std::string& path) {
   std::string aside;
@@ -69,10 +86,17 @@ std::string freeAsideName(const std::string& path) {
 
 SaveFile::SaveFile(const std::string& folder)
     : lock_(folder),
+      folder_(folder),
       path_(fs::absolute(folder) / "saves.db"),
       goodCopyPath_(path_ + ".good"),
       secretPath_(folder + "/secret"),
       secretCopyPath_(secretPath_ + ".good"),
+      notices_(lock_.held() ? std::vector<std::string>{}
+                            : std::vector{lock_.postponedFor() +
+                                          "; the saves are kept in memory until it can be written"}),
+      // Taken before anything is read, so that a save that another game makes meanwhile is never taken for
+      // the one this game read.
+      seenWithoutLock_(lock_.held() ? std::nullopt : std::optional(folderState())),
       seal_(loadSecret()) {
   if (!load()) {
     setAside(path_);
@@ -85,7 +109,40 @@ SaveFile::SaveFile(const std::string& folder)
   }
   if (!inMemory_) useJournal(*database_);
   // Copies are taken only of saves that opened whole, so that damage never reaches them.
-  if (repair == SaveRepair::None) keepCopies();
+  if (repair == SaveRepair::None && readyToWrite()) keepCopies();
+}
+
+SaveFile::FolderState SaveFile::folderState() const {
+  return {readFile(path_), readFile(path_ + "-wal"), readFile(secretPath_)};
+}
+
+void SaveFile::takeFolder() {
+  try {
+    lock_.take();
+  } catch (const FolderInUse& error) {
+    otherGame_ = error.what();
+  }
+  // The first time it is held, what the folder holds must still be what this game read.
+  if (!otherGame_ && seenWithoutLock_ && folderState() != *seenWithoutLock_) {
+    otherGame_ = fmt::format("another game saved in {}", folder_);
+  }
+  if (otherGame_) {
+    lock_.release();
+    *otherGame_ +=
+        ", which this game couldn't write to until now: it writes nothing over what the other saved";
+    return;
+  }
+  seenWithoutLock_.reset();
+}
+
+bool SaveFile::readyToWrite() {
+  if (!lock_.held()) return false;
+  try {
+    setAsideWhatWaits();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
 }
 
 Database SaveFile::openFile() const {
@@ -104,6 +161,10 @@ void SaveFile::useJournal(Database& file) {
 }
 
 void SaveFile::keepSecret(const std::string& secret) {
+  if (!readyToWrite()) {
+    unwrittenSecret_ = secret;
+    return;
+  }
   try {
     writePrivateFile(secretPath_, secret);
     unwrittenSecret_.reset();
@@ -125,6 +186,7 @@ void SaveFile::writeWhole(const std::string& image) {
 }
 
 bool SaveFile::tryToWriteWhole(const std::string& image) {
+  if (!readyToWrite()) return false;
   try {
     writeWhole(image);
     return true;
@@ -167,18 +229,25 @@ void SaveFile::keepCopies() {
 /// where it is.
 bool SaveFile::load() {
   if (!fs::exists(path_) || endsInsideAPage(path_)) return false;
-  try {
-    return load([&] { database_ = openFile(); });
-  } catch (const Database::Error& error) {
-    // In a folder that can only be read, the file opens but its journal can't be made. It is played from
-    // memory then, unless a journal is there already, which holds the latest commits.
-    auto image = fs::exists(path_ + "-wal") ? std::nullopt : readFile(path_);
-    if (!image) throw;
-    notices_.push_back(
-        fmt::format("{}; the saves are kept in memory until they can be written", error.what()));
-    inMemory_ = load([&] { database_ = Database::fromImage(std::move(*image), path_); });
-    return inMemory_;
+  // Without the folder's lock, the file isn't this game's to open.
+  std::optional<std::string> unopened;
+  if (lock_.held()) {
+    try {
+      return load([&] { database_ = openFile(); });
+    } catch (const Database::Error& error) {
+      // In a folder that can only be read, the file opens but its journal can't be made.
+      unopened = error.what();
+    }
   }
+  // It is played from memory then, unless a journal is there already, which holds the latest commits.
+  if (fs::exists(path_ + "-wal")) {
+    throw std::runtime_error(fmt::format("{}, and the latest saves are in {}-wal",
+                                         unopened.value_or(lock_.postponedFor()), path_));
+  }
+  if (unopened) notices_.push_back(*unopened + "; the saves are kept in memory until they can be written");
+  inMemory_ = true;
+  inMemory_ = load([&] { database_ = Database::fromImage(*readFile(path_), path_); });
+  return inMemory_;
 }
 
 bool SaveFile::load(const std::function<void()>& open) {
@@ -227,12 +296,17 @@ void SaveFile::read(Database& database, Table& table) {
 /// Takes what the damaged rows held from the last good copy, which stays as it is, and writes it over
 /// them. The file as it was found is kept beside.
 void SaveFile::mend(std::span<Table> tables) {
-  const std::string aside = freeAsideName(path_);
-  try {
-    writePrivateFile(aside, database_->image());
-    notices_.push_back(fmt::format("{} holds values that can't be read, and is kept as {}", path_, aside));
-  } catch (const std::runtime_error& error) {
-    notices_.emplace_back(error.what());
+  if (inMemory_) {
+    // The file is written whole at the first commit that can, so it is kept as it is found until then.
+    setAside(path_);
+  } else {
+    const std::string aside = freeAsideName(path_);
+    try {
+      writePrivateFile(aside, database_->image());
+      notices_.push_back(fmt::format("{} holds values that can't be read, and is kept as {}", path_, aside));
+    } catch (const std::runtime_error& error) {
+      notices_.emplace_back(error.what());
+    }
   }
   std::optional<Database> copy = openGoodCopy();
   if (!copy) notices_.emplace_back("there is no readable last good copy of the saves");
@@ -310,11 +384,12 @@ bool SaveFile::loadGoodCopy() {
   if (!copy) return false;
   const bool written = tryToWriteWhole(*copy);
   // Without room for the file, the copy serves from memory.
+  inMemory_ = !written;
   if (written ? load() : load([&] { database_ = Database::fromImage(std::move(*copy), path_); })) {
-    inMemory_ = !written;
     notices_.emplace_back("going on from the last good copy of the saves");
     return true;
   }
+  inMemory_ = false;
   if (written) fs::remove(path_);
   setAside(goodCopyPath_);
   return false;
@@ -336,15 +411,33 @@ void SaveFile::create() {
   }
 }
 
-/// Moves a file out of the way under a new name, and its journal with it, which must not meet another file.
 void SaveFile::setAside(const std::string& path) {
-  const std::string aside = freeAsideName(path);
-  if (fs::exists(path)) {
-    notices_.push_back(fmt::format("{} can't be read and is kept as {}", path, aside));
-    setAnythingAside_ = true;
+  const bool there = fs::exists(path);
+  setAnythingAside_ = setAnythingAside_ || there;
+  asidePending_.push_back(path);
+  std::string why = lock_.postponedFor();
+  if (lock_.held()) {
+    try {
+      setAsideWhatWaits();
+      return;
+    } catch (const std::runtime_error& error) {
+      why = error.what();
+    }
   }
-  for (const char* suffix : {"-wal", "-shm", ""}) {
-    if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
+  if (there)
+    notices_.push_back(fmt::format("{}; {} can't be read and is set aside once it can be", why, path));
+}
+
+/// Each under a new name, and its journal with it, which must not meet another file.
+void SaveFile::setAsideWhatWaits() {
+  while (!asidePending_.empty()) {
+    const std::string& path = asidePending_.front();
+    const std::string aside = freeAsideName(path);
+    if (fs::exists(path)) notices_.push_back(fmt::format("{} can't be read and is kept as {}", path, aside));
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+      if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
+    }
+    asidePending_.erase(asidePending_.begin());
   }
 }
 
@@ -362,11 +455,18 @@ void SaveFile::write(const std::string& table, const Store& store, const Seal* s
 }
 
 std::optional<std::string> SaveFile::commit() {
-  if (progress.changedKeys().empty() && plain.changedKeys().empty() && !inMemory_ && !unwrittenSecret_) {
+  if (progress.changedKeys().empty() && plain.changedKeys().empty() && !inMemory_ && !unwrittenSecret_ &&
+      asidePending_.empty() && !otherGame_) {
+    trouble = SaveTrouble::None;
     return std::nullopt;
   }
   try {
-    if (!lock_.take()) throw std::runtime_error("there is no room for the data folder");
+    if (!otherGame_) takeFolder();
+    if (otherGame_) {
+      trouble = SaveTrouble::OtherGame;
+      return otherGame_;
+    }
+    setAsideWhatWaits();
     writeSecretIfUnwritten();
     if (inMemory_) {
       // Written whole first; the changes follow as at any commit.
@@ -382,10 +482,12 @@ std::optional<std::string> SaveFile::commit() {
     database_->run("COMMIT");
   } catch (const std::runtime_error& error) {
     database_->rollBack();
+    trouble = troubleOf(error);
     return error.what();
   }
   progress.markSaved();
   plain.markSaved();
+  trouble = SaveTrouble::None;
   return std::nullopt;
 }
 

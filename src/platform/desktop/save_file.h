@@ -16,7 +16,8 @@ namespace kolvash {
 
 class SaveFile : public Saves {
 public:
-  /// Throws, with one line for the player, when the folder can't be used or another game has it.
+  /// Throws, with one line for the player, when the folder can't be used or another game has it. A folder
+  /// that there is no room for, or that can only be read, is played from memory until it can be written.
   explicit SaveFile(const std::string& folder);
 
   std::optional<std::string> commit() override;
@@ -36,12 +37,23 @@ private:
     std::vector<std::string> recovered = {};
   };
 
+  /// The files of the saves as they are on the disk, each missing or with its contents.
+  struct FolderState {
+    std::optional<std::string> save, journal, secret;
+    bool operator==(const FolderState&) const = default;
+  };
+
   static void read(Database& database, Table& table);
   /// What a damaged row held, by what the last good copy `known` holds.
   static std::optional<std::pair<std::string, Store::Value>> recover(const Database::Row& row,
                                                                      const Table& table,
                                                                      const Store::Values& known);
 
+  FolderState folderState() const;
+  /// Takes the folder's lock, unless it is held, and makes sure that no other game saved there meanwhile.
+  void takeFolder();
+  /// False while the folder isn't this game's, or something that must be set aside first can't be.
+  bool readyToWrite();
   std::string loadSecret();
   /// Writes the secret, or else keeps it for the first commit that finds room.
   void keepSecret(const std::string& secret);
@@ -62,16 +74,26 @@ private:
   bool loadGoodCopy();
   void create();
   void keepCopies();
+  /// Moves a file out of the way now, or else at the first commit that can.
   void setAside(const std::string& path);
+  /// Throws when one of them can't be moved.
+  void setAsideWhatWaits();
   void worsen(SaveRepair to) { repair = std::max(repair, to); }
   void write(const std::string& table, const Store& store, const Seal* seal);
 
   FolderLock lock_;
+  std::string folder_;
   std::string path_;
   std::string goodCopyPath_;
   std::string secretPath_;
   std::string secretCopyPath_;
   std::vector<std::string> notices_;
+  /// What the folder held when the game started without its lock, which another game may take meanwhile.
+  std::optional<FolderState> seenWithoutLock_;
+  /// Set when another game saved in the folder meanwhile: nothing is written over that, for good.
+  std::optional<std::string> otherGame_;
+  /// Files to move out of the way before anything is written.
+  std::vector<std::string> asidePending_;
   /// The copy of the secret, when it differs from the secret.
   std::optional<std::string> otherSecret_;
   bool setAnythingAside_ = false;

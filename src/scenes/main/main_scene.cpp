@@ -117,11 +117,17 @@ void addExit(MainScene& scene) {
       kit::addPanel(scene.root, "panelExit", game.text("main.exitTitle"), {.size = {820, 420}});
   Object& well = kit::addWell(*panel.body, "picture", {-246, -12}, {230, 290});
   addShopFront(well, "shop", shopPicture(0, false), game.text("shared.game"), {0, -112}, 0.7f);
-  addLabel(*panel.body, "text", game.text("main.exitQuestion"), {122, 44}, kit::bodyText(30, {460, 150}));
+  Label& question =
+      addLabel(*panel.body, "text", game.text("main.exitQuestion"), {122, 44}, kit::bodyText(30, {460, 150}));
   kit::addButton(*panel.body, "stay", game.text("main.exitNo"), {240, -116}, {}, [&panel] { panel.close(); });
   kit::addButton(*panel.body, "exit", game.text("main.exitYes"), {6, -116}, {Tone::Red},
                  [ui = &scene.ui] { ui->ExitGame(); });
-  scene.addButton(MenuButton::Exit, [&panel] { panel.open(); });
+  scene.addButton(MenuButton::Exit, [&panel, &question, &game] {
+    // While progress can't be written, leaving loses what wasn't, and the question says so.
+    const bool unsaved = game.platform().saves->trouble != SaveTrouble::None;
+    question.setText(game.text(unsaved ? "main.exitUnsaved" : "main.exitQuestion"));
+    panel.open();
+  });
 }
 
 void addFeatures(MainScene& scene) {
