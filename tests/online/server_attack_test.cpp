@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -282,7 +283,12 @@ TEST_F(StandInUnderAttack, IdleConnectionsFromTheGamesAddressEndNoneOfItsRequest
     idlers.emplace_back([&] {
       for (int again = 0; again < 1000 && !over; ++again) {
         const auto client = connect();
-        if (client->handshake()) std::this_thread::sleep_for(190ms);
+        const auto opened = Clock::now();
+        // One that is ended comes back at once.
+        if (client->handshake()) {
+          while (!over && Clock::now() - opened < 190ms && !client->closedByServer())
+            std::this_thread::sleep_for(5ms);
+        }
       }
     });
   }
@@ -364,6 +370,57 @@ TEST_F(StandInUnderAttack, FormsOfEmptyFieldsTakeLittleMemoryAndLeaveNoThreads) 
       150 * 1024);
   expectAddressesNamed(testing::internal::GetCapturedStderr());
   expectThreadsBackTo(rest);
+}
+
+// A stand-in stopped in the midst of a flood and started again on its port, on the same folder, takes up
+// where it was: every record saved before is there, and the flood leaves the game answered.
+TEST_F(StandInUnderAttack, ARestartInTheMidstOfAFloodKeepsEveryRecord) {
+  TemporaryFolder folder;
+  const auto certificate = server::ensureCertificate(folder.path());
+  std::optional<server::GameServer> game(std::in_place, folder.path(), server.folder.file("offers.json"));
+  const auto answer = [&](const server::Request& request) { return game->answer(request); };
+  std::optional<server::Listener> listener(std::in_place, certificate, 0, answer);
+  const std::string url = listener->url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  std::atomic<bool> over = false;
+  std::atomic<int> saved = 0;
+  std::vector<std::thread> floods;
+  for (int flood = 0; flood < 16; ++flood) {
+    floods.emplace_back([&, flood] {
+      for (int again = 0; again < 10'000 && !over; ++again) {
+        try {
+          // Half save a record of their own, the others say nothing after their handshake.
+          if (flood % 2 == 0) {
+            const auto reply = postForm(url, certificate.certificate, paths::setData,
+                                        {{deviceField, fmt::format("flood {}", flood)}, {"gameData", "[1]"}},
+                                        otherAddress(flood));
+            saved += reply.body == "1";
+          } else {
+            LoopbackClient(url, certificate.certificate, otherAddress(flood)).handshake();
+          }
+        } catch (const std::runtime_error&) {
+          std::this_thread::sleep_for(10ms);
+        }
+      }
+    });
+  }
+  const auto ask = [&](const char* path, const FormFields& fields) {
+    return postForm(url, certificate.certificate, path, fields).body;
+  };
+  ASSERT_EQ(ask(paths::setData, {{deviceField, "A"}, {"gameData", "[before]"}}), "1");
+  std::this_thread::sleep_for(1s);
+  listener.reset();
+  game.reset();
+  game.emplace(folder.path(), server.folder.file("offers.json"));
+  ASSERT_NO_THROW(listener.emplace(certificate, port, answer));
+  const int savedBefore = saved;
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "A"}}), "[before]1");
+  EXPECT_EQ(ask(paths::setData, {{deviceField, "A"}, {"gameData", "[after]"}}), "1");
+  over = true;
+  for (auto& flood : floods) flood.join();
+  EXPECT_GT(saved, savedBefore);
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "A"}}), "[after]1");
 }
 
 // New connections from other addresses, 1,500 a second, each kept for a second: half of them send a TLS hello
