@@ -368,10 +368,10 @@ Listener::Serving::Serving(const CertificateFiles& files, int port, Handler hand
   SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
 
   // Each open connection takes a file.
-  rlimit files_{};
-  if (getrlimit(RLIMIT_NOFILE, &files_) == 0 && files_.rlim_cur < mostConnections + 1024) {
-    files_.rlim_cur = std::min<rlim_t>(files_.rlim_max, mostConnections + 1024);
-    setrlimit(RLIMIT_NOFILE, &files_);
+  rlimit openFiles{};
+  if (getrlimit(RLIMIT_NOFILE, &openFiles) == 0 && openFiles.rlim_cur < mostConnections + 1024) {
+    openFiles.rlim_cur = std::min<rlim_t>(openFiles.rlim_max, mostConnections + 1024);
+    setrlimit(RLIMIT_NOFILE, &openFiles);
   }
 
   beast::error_code error;
@@ -396,7 +396,7 @@ Listener::Serving::Serving(const CertificateFiles& files, int port, Handler hand
           io.run();
           return;
         } catch (const std::exception& error) {
-          logRefusal("ended a connection: {}", error.what());
+          logRefusal("went on serving after {}", error.what());
         } catch (...) {
         }
       }
