@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
-#include <sys/resource.h>
-
 #include <deque>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "online/loopback_client.h"
@@ -59,32 +59,45 @@ protected:
       }
     }
     std::sort(took.begin(), took.end());
-    return std::max<Clock::duration>(aim, 20 * took[took.size() / 2]);
+    aloneMedian = took[took.size() / 2];
+    return std::max<Clock::duration>(aim, 20 * aloneMedian);
   }
   /// Asks each of the game's usual requests 20 times, `every` apart, from `from` on, and expects at least 19
-  /// of each to be answered rightly within `allowed`.
-  void expectTheGameAnswered(Clock::time_point from, Clock::duration allowed, Clock::duration every = 1s) {
+  /// of each to be answered rightly within `allowed`. Says how long they took at the median.
+  Clock::duration expectTheGameAnswered(Clock::time_point from, Clock::duration allowed,
+                                        Clock::duration every = 1s) {
     std::map<std::string, int> onTime;
     std::map<std::string, std::string> times;
+    std::vector<Clock::duration> took;
     for (int asked = 0; asked < 20; ++asked) {
       std::this_thread::sleep_until(from + asked * every);
       for (const auto& request : theGamesOwn) {
-        const auto [reply, took] = askAsTheGame(request.path, request.fields, allowed);
-        onTime[request.path] += request.rightly(reply) && took < allowed;
-        times[request.path] += std::to_string(took / 1ms) + (request.rightly(reply) ? " " : "! ");
+        const auto [reply, time] = askAsTheGame(request.path, request.fields, allowed);
+        onTime[request.path] += request.rightly(reply) && time < allowed;
+        times[request.path] += std::to_string(time / 1ms) + (request.rightly(reply) ? " " : "! ");
+        took.push_back(request.rightly(reply) ? time : Clock::duration::max());
       }
     }
     for (const auto& request : theGamesOwn) {
       EXPECT_GE(onTime[request.path], 19) << request.path << " within " << allowed / 1ms
                                           << " ms, each in ms and ! where wrong: " << times[request.path];
     }
+    std::sort(took.begin(), took.end());
+    return took[took.size() / 2];
+  }
+  /// That the median of the game's requests during an attack is within 20 times what it is without one,
+  /// and never needs to be under a twentieth of a second.
+  void expectMedianWithin(Clock::duration during) {
+    EXPECT_LE(during, std::max<Clock::duration>(50ms, 20 * aloneMedian))
+        << "median " << during / 1ms << " ms, alone " << aloneMedian / 1ms << " ms";
   }
   /// While `attack` runs on `threads` threads, until it is told that it is over, the game asks as above a
   /// quarter of a second apart, within what its requests take without the attack, and the process's peak
   /// resident size must grow by less than `boundKb`. The attack is stopped once it has grown by that much.
-  void expectTheGameAnsweredDuring(int threads,
-                                   const std::function<void(int, const std::atomic<bool>&)>& attack,
-                                   long boundKb = 160 * 1024) {
+  /// Says how long the game's requests took at the median.
+  Clock::duration expectTheGameAnsweredDuring(
+      int threads, const std::function<void(int, const std::atomic<bool>&)>& attack,
+      long boundKb = 160 * 1024) {
     const auto allowed = allowedUnderAttack();
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = statusKb("VmRSS");
@@ -100,12 +113,43 @@ protected:
         std::this_thread::sleep_for(20ms);
       }
     });
-    expectTheGameAnswered(Clock::now() + 1s, allowed, 250ms);
+    const auto median = expectTheGameAnswered(Clock::now() + 1s, allowed, 250ms);
     over = true;
     watch.join();
     for (auto& attacker : attackers) attacker.join();
     peak = statusKb("VmHWM");
     EXPECT_LT(peak - before, boundKb) << "from " << before / 1024 << " MB to " << peak / 1024 << " MB";
+    return median;
+  }
+  /// That the process's threads, the stand-in's among them, come back to `rest` within a few seconds.
+  static void expectThreadsBackTo(long rest) {
+    const auto started = Clock::now();
+    long threads = statusKb("Threads");
+    while (threads > rest + 2 && Clock::now() - started < 5s) {
+      std::this_thread::sleep_for(100ms);
+      threads = statusKb("Threads");
+    }
+    EXPECT_LE(threads, rest + 2) << "at rest " << rest;
+  }
+  /// That every line of the stand-in's log names the client's address, when it names one.
+  static void expectAddressesNamed(const std::string& log) {
+    std::istringstream lines(log);
+    int named = 0;
+    for (std::string line; std::getline(lines, line);) {
+      const auto from = line.find(" from ");
+      if (from == line.npos) continue;
+      ++named;
+      const auto address = line.substr(from + 6, line.find(':', from) - from - 6);
+      EXPECT_TRUE(address.starts_with("127.")) << line;
+    }
+    EXPECT_GT(named, 0);
+  }
+  /// Enough for thousands of connections, both of their ends in this process.
+  static void allowManyFiles() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
+    setrlimit(RLIMIT_NOFILE, &files);
   }
   /// An address of 127.0.0.0/8 for each index, none of them the game's.
   static std::string otherAddress(int index) {
@@ -133,6 +177,8 @@ protected:
 
   StandIn server;
   DriverOptions address = server.device("A");
+  /// What the game's usual requests take at the median without an attack.
+  Clock::duration aloneMedian{};
   /// Those that need no password, and their answers once device A has saved an empty record.
   struct Usual {
     const char* path;
@@ -191,20 +237,11 @@ TEST_F(StandInUnderAttack, SlowClientsNeitherStarveOthersNorHoldOnForLong) {
   trickle.join();
 }
 
-TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
+// Every program on the machine may share an address, so its connections are bounded by their time, not by
+// their number.
+TEST_F(StandInUnderAttack, OneAddressHoldsItsConnectionsOnlyForTheirTime) {
   std::vector<std::unique_ptr<LoopbackClient>> held;
   for (int i = 0; i < 40; ++i) held.push_back(connect("127.0.0.2"));
-  // Until the server has begun on all of them, within the time that those it keeps have.
-  const auto started = Clock::now();
-  const auto stillOpen = [&] {
-    return std::count_if(held.begin(), held.end(), [](auto& client) { return !client->closedByServer(); });
-  };
-  while (stillOpen() > server::Listener::connectionsPerAddress && Clock::now() - started < 4s) {
-    std::this_thread::sleep_for(50ms);
-  }
-  const auto open = stillOpen();
-  EXPECT_LE(open, server::Listener::connectionsPerAddress);
-  EXPECT_GT(open, 0);
 
   // Both that address and any other still get answers.
   for (const char* from : {"127.0.0.1", "127.0.0.2"}) {
@@ -212,14 +249,21 @@ TEST_F(StandInUnderAttack, OneAddressHoldsOnlyItsShareOfConnections) {
         postForm(address.server, address.caFile, paths::checkAccount, {{deviceField, "A"}}, from);
     EXPECT_EQ(reply.body, "0") << from;
   }
+
+  // The system holds each for up to a second before it is taken, and then it has its handshake's time.
+  const auto started = Clock::now();
+  const auto stillOpen = [&] {
+    return std::count_if(held.begin(), held.end(), [](auto& client) { return !client->closedByServer(); });
+  };
+  while (stillOpen() > 0 && Clock::now() - started < 6s) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(stillOpen(), 0);
 }
 
 TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
   const auto allowed = allowedUnderAttack();
   std::vector<std::unique_ptr<LoopbackClient>> held;
-  const std::size_t addresses = server::Listener::threads / server::Listener::connectionsPerAddress + 2;
-  for (std::size_t address = 0; address < addresses; ++address) {
-    for (long i = 0; i < server::Listener::connectionsPerAddress; ++i) {
+  for (int address = 0; address < 10; ++address) {
+    for (int i = 0; i < 16; ++i) {
       held.push_back(connect("127.0.1." + std::to_string(address + 1)));
     }
   }
@@ -229,14 +273,162 @@ TEST_F(StandInUnderAttack, ManyAddressesTogetherCantKeepEveryThreadBusy) {
   EXPECT_LT(took, allowed);
 }
 
+// Every program on this machine shares the game's address, so its connections that open, shake hands and
+// say nothing, about 90 a second, must end none of the game's.
+TEST_F(StandInUnderAttack, IdleConnectionsFromTheGamesAddressEndNoneOfItsRequests) {
+  const auto allowed = allowedUnderAttack();
+  std::atomic<bool> over = false;
+  std::vector<std::thread> idlers;
+  for (int idler = 0; idler < 17; ++idler) {
+    idlers.emplace_back([&] {
+      for (int again = 0; again < 1000 && !over; ++again) {
+        const auto client = connect();
+        const auto opened = Clock::now();
+        // One that is ended comes back at once.
+        if (client->handshake()) {
+          while (!over && Clock::now() - opened < 190ms && !client->closedByServer())
+            std::this_thread::sleep_for(5ms);
+        }
+      }
+    });
+  }
+  const auto median = expectTheGameAnswered(Clock::now() + 500ms, allowed, 250ms);
+  over = true;
+  for (auto& idler : idlers) idler.join();
+  expectMedianWithin(median);
+}
+
+// 600 clients from ever-new addresses, each of which shakes hands and then says nothing for 6 s, and then
+// does so again, as soon as it is ended.
+TEST_F(StandInUnderAttack, SixHundredIdleConnectionsTurnNobodyAway) {
+  allowManyFiles();
+  const auto median = expectTheGameAnsweredDuring(600, [&](int thread, const std::atomic<bool>& over) {
+    for (int again = 0; again < 100 && !over; ++again) {
+      std::unique_ptr<LoopbackClient> client;
+      try {
+        client = connect(otherAddress(thread * 100 + again));
+      } catch (const std::runtime_error&) {
+        std::this_thread::sleep_for(50ms);
+        continue;
+      }
+      client->handshake();
+      const auto opened = Clock::now();
+      while (!over && Clock::now() - opened < 6s && !client->closedByServer())
+        std::this_thread::sleep_for(50ms);
+    }
+  });
+  expectMedianWithin(median);
+}
+
+// The stand-in runs in this process, so what it takes shows in the process's resident size.
+TEST_F(StandInUnderAttack, AThousandIdleConnectionsTakeLittleMemory) {
+  allowManyFiles();
+  ASSERT_EQ(askAsTheGame(paths::setData, {{deviceField, "A"}, {"gameData", "[]"}}).first.text, "1");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = statusKb("VmRSS");
+  std::vector<std::vector<std::unique_ptr<LoopbackClient>>> held(8);
+  std::vector<std::thread> openers;
+  std::atomic<int> open = 0;
+  for (int thread = 0; thread < 8; ++thread) {
+    openers.emplace_back([&, thread] {
+      for (int index = 0; index < 125; ++index) {
+        held[thread].push_back(connect(otherAddress(thread * 125 + index)));
+        open += held[thread].back()->handshake();
+      }
+    });
+  }
+  for (auto& opener : openers) opener.join();
+  EXPECT_GE(open, 990);
+  for (const auto& request : theGamesOwn) {
+    EXPECT_TRUE(request.rightly(askAsTheGame(request.path, request.fields).first)) << request.path;
+  }
+  const long peak = statusKb("VmHWM");
+  // Their clients' side is in this process too: together about a tenth of a megabyte a connection.
+  EXPECT_LT(peak - before, 160 * 1024) << "from " << before / 1024 << " MB to " << peak / 1024 << " MB";
+}
+
+// Each client posts two forms of 256 KB at once, of nothing but empty fields, again and again.
+TEST_F(StandInUnderAttack, FormsOfEmptyFieldsTakeLittleMemoryAndLeaveNoThreads) {
+  std::string fields;
+  while (fields.size() < server::Listener::maxRequestBytes) fields += "=&";
+  const std::string request =
+      postOf(paths::checkAccount, fmt::format("Content-Length: {}\r\n", fields.size()), fields);
+  const long rest = statusKb("Threads");
+  testing::internal::CaptureStderr();
+  expectTheGameAnsweredDuring(
+      128,
+      [&](int thread, const std::atomic<bool>& over) {
+        for (int again = 0; again < 100 && !over; ++again) {
+          std::unique_ptr<LoopbackClient> clients[] = {connect(otherAddress(2 * thread)),
+                                                       connect(otherAddress(2 * thread + 1))};
+          for (auto& client : clients) {
+            if (client->handshake()) client->send(request);
+          }
+          for (auto& client : clients) client->replyWithin(5s);
+        }
+      },
+      150 * 1024);
+  expectAddressesNamed(testing::internal::GetCapturedStderr());
+  expectThreadsBackTo(rest);
+}
+
+// A stand-in stopped in the midst of a flood and started again on its port, on the same folder, takes up
+// where it was: every record saved before is there, and the flood leaves the game answered.
+TEST_F(StandInUnderAttack, ARestartInTheMidstOfAFloodKeepsEveryRecord) {
+  TemporaryFolder folder;
+  const auto certificate = server::ensureCertificate(folder.path());
+  std::optional<server::GameServer> game(std::in_place, folder.path(), server.folder.file("offers.json"));
+  const auto answer = [&](const server::Request& request) { return game->answer(request); };
+  std::optional<server::Listener> listener(std::in_place, certificate, 0, answer);
+  const std::string url = listener->url();
+  const int port = std::stoi(url.substr(url.rfind(':') + 1));
+  std::atomic<bool> over = false;
+  std::atomic<int> saved = 0;
+  std::vector<std::thread> floods;
+  for (int flood = 0; flood < 16; ++flood) {
+    floods.emplace_back([&, flood] {
+      for (int again = 0; again < 10'000 && !over; ++again) {
+        try {
+          // Half save a record of their own, the others say nothing after their handshake.
+          if (flood % 2 == 0) {
+            const auto reply = postForm(url, certificate.certificate, paths::setData,
+                                        {{deviceField, fmt::format("flood {}", flood)}, {"gameData", "[1]"}},
+                                        otherAddress(flood));
+            saved += reply.body == "1";
+          } else {
+            LoopbackClient(url, certificate.certificate, otherAddress(flood)).handshake();
+          }
+        } catch (const std::runtime_error&) {
+          std::this_thread::sleep_for(10ms);
+        }
+      }
+    });
+  }
+  const auto ask = [&](const char* path, const FormFields& fields) {
+    return postForm(url, certificate.certificate, path, fields).body;
+  };
+  ASSERT_EQ(ask(paths::setData, {{deviceField, "A"}, {"gameData", "[before]"}}), "1");
+  std::this_thread::sleep_for(1s);
+  listener.reset();
+  game.reset();
+  game.emplace(folder.path(), server.folder.file("offers.json"));
+  ASSERT_NO_THROW(listener.emplace(certificate, port, answer));
+  const int savedBefore = saved;
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "A"}}), "[before]1");
+  EXPECT_EQ(ask(paths::setData, {{deviceField, "A"}, {"gameData", "[after]"}}), "1");
+  over = true;
+  for (auto& flood : floods) flood.join();
+  EXPECT_GT(saved, savedBefore);
+  EXPECT_EQ(ask(paths::checkAccount, {{deviceField, "A"}}), "[after]1");
+}
+
 // New connections from other addresses, 1,500 a second, each kept for a second: half of them send a TLS hello
 // and nothing more, and the others nothing at all.
 TEST_F(StandInUnderAttack, AFloodOfConnectionsThatSendLittleTurnsNobodyAway) {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 8192));
-  setrlimit(RLIMIT_NOFILE, &files);
+  allowManyFiles();
   const auto allowed = allowedUnderAttack(2s);
+  const long rest = statusKb("Threads");
   const auto started = Clock::now();
   std::atomic<bool> over = false;
   std::atomic<int> opened = 0;
@@ -261,6 +453,7 @@ TEST_F(StandInUnderAttack, AFloodOfConnectionsThatSendLittleTurnsNobodyAway) {
   over = true;
   for (auto& flood : floods) flood.join();
   EXPECT_GT(opened, 20'000) << "in " << (Clock::now() - started) / 1s << " s";
+  expectThreadsBackTo(rest);
 }
 
 // The game shares its address with any other program on the machine, so connections that program opens
@@ -282,7 +475,7 @@ TEST_F(StandInUnderAttack, LaterConnectionsOfTheSameAddressCutOffNoGameThatHasBe
     }
     std::this_thread::sleep_for(10ms);
     std::vector<std::unique_ptr<LoopbackClient>> later;
-    for (long i = 0; i <= server::Listener::connectionsPerAddress; ++i) later.push_back(connect());
+    for (int i = 0; i < 17; ++i) later.push_back(connect());
     std::this_thread::sleep_for(30ms);
     if (!asked) {
       ASSERT_TRUE(game->send(request + body));

@@ -402,16 +402,37 @@ TEST_F(StandInServer, TurnsAwayAHeadOfTooManyLinesOrBytes) {
     client.send(head + "deviceUniqueIdentifier=A");
     return client.replyWithin(std::chrono::seconds(5)).substr(0, 12);
   };
-  // Within the bounds such a head is turned away for its foreign headers, beyond them for its size.
+  // Within the bounds the headers that nothing acts on are ignored, and beyond them the head is turned away
+  // for its size.
   using server::Listener;
-  EXPECT_EQ(status(Listener::headLines, 10), "HTTP/1.1 400");
+  EXPECT_EQ(status(Listener::headLines, 10), "HTTP/1.1 200");
   EXPECT_EQ(status(Listener::headLines + 1, 10), "HTTP/1.1 431");
-  EXPECT_EQ(status(9, Listener::headBytes / 8), "HTTP/1.1 400");
+  EXPECT_EQ(status(9, Listener::headBytes / 8), "HTTP/1.1 200");
   EXPECT_EQ(status(12, Listener::headBytes / 8), "HTTP/1.1 431");
 }
 
+// Only a length of digits within the bound is taken, and anything else is answered at once, not read on.
+TEST_F(StandInServer, TurnsAwayAtOnceALengthOfAnythingButDigitsWithinTheBound) {
+  const DriverOptions address = server.device("A");
+  const std::string form = "deviceUniqueIdentifier=A";
+  for (const std::string length :
+       {"-1", "18446744073709551616", "18446744073709551615", "262145", "+24", "0x18", "24 24", "24,24"}) {
+    SCOPED_TRACE(length);
+    LoopbackClient client(address.server, address.caFile);
+    ASSERT_TRUE(client.handshake());
+    client.send(std::string("POST ") + paths::checkAccount +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                "Content-Length: " +
+                length + "\r\n\r\n" + form);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.replyWithin(std::chrono::seconds(1)).substr(0, 12), "HTTP/1.1 400");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1100));
+  }
+}
+
 // The game sends a form of a known length, or asks for the time, with a few headers; each of these asks the
-// library for work of its own, and is turned away before any of it is done.
+// library for work of its own, and is turned away before any of it is done, while a header that nothing acts
+// on is ignored, as from a proxy or another client.
 TEST_F(StandInServer, TurnsAwayAtTheDoorWhatTheGameNeverSends) {
   const DriverOptions address = server.device("A");
   const std::string form = "deviceUniqueIdentifier=A";
@@ -448,7 +469,8 @@ TEST_F(StandInServer, TurnsAwayAtTheDoorWhatTheGameNeverSends) {
       {"a range of the answer", formWith("Range: bytes=0-1\r\n"), "416"},
       {"a range of the time", time + "Range: bytes=-,-,-\r\n\r\n", "416"},
       {"a compressed answer", time + "Accept-Encoding: br, gzip\r\n\r\n", "400"},
-      {"a header of its own", formWith("X-Forwarded-For: 10.0.0.1\r\n"), "400"},
+      {"a header that nothing acts on", formWith("X-Forwarded-For: 10.0.0.1\r\nUser-Agent: curl/7.88\r\n"),
+       "200"},
       {"a repeated length", formWith("Content-Length: 0\r\n"), "400"},
       {"a question with a body", time + "Content-Length: 4\r\n\r\nbody", "400"},
       {"another expectation", formWith("Expect: 200-ok\r\n"), "400"},

@@ -5,7 +5,6 @@
 #include "online/server_paths.h"
 #include "server/game_server.h"
 #include "server/refusal.h"
-#include "server/workers.h"
 
 namespace kolvash::server {
 namespace {
@@ -31,8 +30,7 @@ const std::string& madeUpHash() {
 
 }  // namespace
 
-// The thread that waits for a turn at hashing and hashes stands aside from those that serve connections,
-// and the queue for a turn is short, so that a flood of passwords holds up nothing else.
+// The queue for a turn at hashing is short, so that a flood of passwords holds up nothing else.
 class GameServer::HashingTurn {
 public:
   HashingTurn(GameServer& server, const Request& request) : turn_(server.hashing_.take()) {
@@ -42,8 +40,6 @@ public:
   }
 
 private:
-  // Stands aside first, so that the wait for a turn holds no thread either.
-  const Workers::Aside aside_;
   const std::optional<Turns::Turn> turn_;
 };
 
