@@ -689,7 +689,7 @@ TEST_F(StandInUnderAttack, CommentsFromEverNewAddressesHoldUpNobody) {
   EXPECT_LE(taken, server::GameServer::commentsInAll) << "of " << sent;
 }
 
-TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
+TEST_F(StandInUnderAttack, GuessesAreCheckedOnlyAsTheirWaitsEndSlowNobodyAndLeaveTheOwnerIn) {
   const std::string phone = "09121234567";
   const auto post = [&](const char* path, const FormFields& fields) {
     return postForm(address.server, address.caFile, path, fields).body;
@@ -701,8 +701,11 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
 
   const auto allowed = allowedUnderAttack(500ms);
 
-  // 200 guesses over 20 s from 8 threads; every tenth is the right one.
-  constexpr int guesses = 200;
+  // 200 wrong guesses over 20 s from 8 threads. A guess that is turned away is no failure, so one is checked
+  // each time the number's wait ends: the three free ones and the fourth at once, then after 1, 2, 4 and
+  // 8 seconds, and the next wait of 16 seconds lasts past the burst.
+  constexpr int guesses = 200, checkedAtMost = 8;
+  testing::internal::CaptureStderr();
   const auto started = Clock::now();
   std::atomic<int> next = 0, answered = 0, found = 0;
   std::vector<std::thread> guessers;
@@ -710,7 +713,7 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
     guessers.emplace_back([&] {
       for (int guess = next++; guess < guesses && Clock::now() - started < 25s; guess = next++) {
         std::this_thread::sleep_until(started + guess * 100ms);
-        const std::string password = guess % 10 == 9 ? "right" : "guess" + std::to_string(guess);
+        const std::string password = "guess" + std::to_string(guess);
         const std::string reply = post(paths::loadDataRetrive, {{"phone", phone}, {"pass", password}});
         if (!reply.empty()) ++answered;
         if (reply == "[]") ++found;
@@ -730,8 +733,15 @@ TEST_F(StandInUnderAttack, GuessesFindNothingSlowNobodyAndLeaveTheOwnerIn) {
   }
   for (auto& guesser : guessers) guesser.join();
   const auto ended = Clock::now();
+  const std::string refusals = testing::internal::GetCapturedStderr();
+  // Those turned away unchecked, for the number's wait or for want of a turn at hashing.
+  int unchecked = 0;
+  for (const char* why : {": too many failures", ": too many wait for their turn"}) {
+    for (auto at = refusals.find(why); at != std::string::npos; at = refusals.find(why, at + 1)) ++unchecked;
+  }
   EXPECT_EQ(answered, guesses);
   EXPECT_EQ(found, 0);
+  EXPECT_LE(guesses - unchecked, checkedAtMost) << refusals;
   EXPECT_GE(onTime * 20, 2 * asked * 19) << "within " << allowed / 1ms << " ms, each in ms: " << times;
 
   // The last guess shut the number and the address for at most the longest wait.

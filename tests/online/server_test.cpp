@@ -468,7 +468,6 @@ TEST_F(StandInServer, TurnsAwayAtTheDoorWhatTheGameNeverSends) {
        post("Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 4\r\n", "--b-"), "415"},
       {"a range of the answer", formWith("Range: bytes=0-1\r\n"), "416"},
       {"a range of the time", time + "Range: bytes=-,-,-\r\n\r\n", "416"},
-      {"a compressed answer", time + "Accept-Encoding: br, gzip\r\n\r\n", "400"},
       {"a header that nothing acts on", formWith("X-Forwarded-For: 10.0.0.1\r\nUser-Agent: curl/7.88\r\n"),
        "200"},
       {"a repeated length", formWith("Content-Length: 0\r\n"), "400"},
@@ -482,6 +481,18 @@ TEST_F(StandInServer, TurnsAwayAtTheDoorWhatTheGameNeverSends) {
     client.send(request);
     EXPECT_EQ(client.replyWithin(std::chrono::seconds(3)).substr(0, 12), std::string("HTTP/1.1 ") + status)
         << what;
+  }
+
+  // A wish for a compressed answer, which browsers and proxies send, is answered as it is.
+  {
+    LoopbackClient client(address.server, address.caFile);
+    ASSERT_TRUE(client.handshake());
+    client.send(time + "Accept-Encoding: br, gzip\r\n\r\n");
+    std::string reply = client.replyWithin(std::chrono::seconds(3));
+    EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 200");
+    std::transform(reply.begin(), reply.end(), reply.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(reply.find("content-encoding"), std::string::npos) << reply;
   }
 
   // The game's own client, with the largest record it may keep.

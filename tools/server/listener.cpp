@@ -100,8 +100,8 @@ std::optional<std::size_t> plainLength(std::string_view length) {
 
 // The game sends a form of a known length, or asks for something, and nothing more. What the library or the
 // HTTP between would act on, and the game never sends, is turned away before a body is read or an answer is
-// worked out: a body in chunks or compressed, a range, a request for a compressed answer, a doubled length
-// or host. A header that nothing here acts on is ignored.
+// worked out: a body in chunks or compressed, a range, a doubled length or host. A header that nothing here
+// acts on is ignored, a wish for a compressed answer among them, since no answer is ever compressed.
 std::optional<Refusal> refusedAtTheDoor(const http::request_header<>& head) {
   if (static_cast<std::size_t>(std::distance(head.begin(), head.end())) + 1 > Listener::headLines)
     return Refusal{http::status::request_header_fields_too_large, "its head is too large"};
@@ -114,8 +114,6 @@ std::optional<Refusal> refusedAtTheDoor(const http::request_header<>& head) {
     return Refusal{http::status::unsupported_media_type, "its body comes compressed"};
   if (head.count(http::field::range) || head.count(http::field::if_range))
     return Refusal{http::status::range_not_satisfiable, "it asks for a range"};
-  if (head.count(http::field::accept_encoding))
-    return Refusal{http::status::bad_request, "it asks for a compressed answer"};
   for (const auto once : {http::field::host, http::field::content_length, http::field::content_type,
                           http::field::expect, http::field::connection}) {
     if (head.count(once) > 1)
