@@ -103,20 +103,25 @@ ends_cleanly 'a request to close'
 # the graphics driver took gigabytes, and then crashed. Made so again and again, the window now and then grows
 # just as a frame begins, between the game's look at its size and the driver's.
 peak() { sed -nE 's/^VmHWM:\s+([0-9]+) kB/\1/p' "/proc/$game/status"; }
-launch
-before=$(peak)
-for round in $(seq 120); do
-  for side in 23200 32767; do
-    xdotool windowsize "$window" "$side" "$side"
-    sleep 0.05
-    kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $side pixels a side, in round $round"
+grown_again_and_again() {
+  local rounds=$1 first round side width height
+  first=$(peak)
+  for round in $(seq "$rounds"); do
+    for side in 23200 32767; do
+      xdotool windowsize "$window" "$side" "$side"
+      sleep 0.05
+      kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $side pixels a side, in round $round"
+    done
   done
-done
-sleep 2
-read -r width height < <(xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1 \2/p')
-((width <= 1280 && height <= 800)) || fail "the window stays at ${width}x$height, beyond the screen"
-(($(peak) - before < 300 * 1024)) || fail "the game's peak memory rose from $before kB to $(peak) kB"
-xdotool windowsize --sync "$window" 960 720
+  sleep 2
+  read -r width height < <(xdotool getwindowgeometry "$window" |
+    sed -nE 's/.*Geometry: ([0-9]+)x([0-9]+).*/\1 \2/p')
+  ((width <= 1280 && height <= 800)) || fail "the window stays at ${width}x$height, beyond the screen"
+  (($(peak) - first < 300 * 1024)) || fail "the game's peak memory rose from $first kB to $(peak) kB"
+  xdotool windowsize --sync "$window" 960 720
+}
+launch
+grown_again_and_again 120
 click btnExit
 click panelExit/body/exit 'tap btnExit' 'wait 1'
 ends_cleanly 'a click on its exit button in a window that had grown too large'
@@ -168,11 +173,42 @@ click_at btnResume 0 -30
 kill -TERM "$game"
 ends_cleanly 'a request to close in a paused level'
 
-# Where a window manager runs, the same window taking the focus is the player turning to it: the level pauses.
 "$build/kolvash-window-manager" >"$scratch/manager" &
 manager=$!
 for _ in $(seq 100); do [[ -s $scratch/manager ]] && break; sleep 0.1; done
 [[ $(cat "$scratch/manager") == managing ]] || fail "the window manager did not start"
+
+# Where a window manager runs, the window's size hints keep it within the screen, so the game never holds the
+# display to itself: stopped at any moment, as by a debugger or Ctrl-Z, it leaves every other program, the
+# manager too, to go on.
+launch "$scratch/stopped"
+RANDOM=29
+started=$SECONDS
+for stop in $(seq 400); do
+  ((SECONDS - started < 90)) || break
+  sleep "$(printf '0.%03d' $((RANDOM % 40)))"
+  kill -STOP "$game"
+  if ! timeout 3 xdotool getwindowgeometry "$window" >/dev/null; then
+    kill -CONT "$game"
+    fail "another program got no answer from the display while the game was stopped, at stop $stop"
+  fi
+  kill -CONT "$game"
+done
+# The manager itself keeps the window within the screen, with the game stopped.
+kill -STOP "$game"
+xdotool windowsize "$window" 32767 32767
+for _ in $(seq 20); do
+  geometry=$(timeout 3 xdotool getwindowgeometry "$window" | sed -nE 's/.*Geometry: ([0-9x]+).*/\1/p') || true
+  [[ $geometry == 1280x800 ]] && break
+  sleep 0.1
+done
+kill -CONT "$game"
+[[ $geometry == 1280x800 ]] || fail "the window manager let the window grow to $geometry"
+grown_again_and_again 30
+kill -TERM "$game"
+ends_cleanly 'a request to close after its stops'
+
+# There the same window taking the focus is the player turning to it: the level pauses.
 open_level "$scratch/managed"
 another_window
 click_at btnResume 0 -30

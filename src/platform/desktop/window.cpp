@@ -137,26 +137,27 @@ private:
     return {std::min(span.w, side), std::min(span.h, side)};
   }
 
-  /// The graphics driver takes the window's size from the X server as it draws, and another program may make
-  /// the window huge at any moment: even between a look at its size and the driver's. So the driver takes it
-  /// while nobody else can change it, and only once it is seen to be within the largest size; a window beyond
-  /// that is shrunk, and the frame is not drawn.
+  /// The graphics driver takes the window's size from the X server as it draws. Where a window manager runs,
+  /// the window's size hints keep it within the largest size. On a bare X server, though, any program may
+  /// make the window huge at any moment: even between a look at its size and the driver's. So there the
+  /// driver takes it while nobody else can change it, and only once it is seen to be within the largest size;
+  /// for no longer, since a game stopped meanwhile would stop every program on the display. A window beyond
+  /// that size is shrunk, and the frame is not drawn.
   bool sizeFixed() {
+    if (windowManaged(window_.get())) return keptWithinLimit();
+    const SDL_Point largest = largestSize();
     SDL_Point size{};
-    const bool within = withSizeHeld(window_.get(), [&](SDL_Point held) {
+    const bool fixed = withSizeHeld(window_.get(), [&](SDL_Point held) {
       size = held;
-      if (!withinLimit(size)) return false;
+      if (!within(held, largest)) return false;
       renderer_.fixSize();
       return true;
     });
-    if (!within) keptWithinLimit(size);
-    return within;
+    if (!fixed) keptWithinLimit(size);
+    return fixed;
   }
 
-  bool withinLimit(SDL_Point size) const {
-    const SDL_Point largest = largestSize();
-    return size.x <= largest.x && size.y <= largest.y;
-  }
+  static bool within(SDL_Point size, SDL_Point largest) { return size.x <= largest.x && size.y <= largest.y; }
 
   /// Shrinks a window that has grown beyond its largest size, and says whether it was within it.
   bool keptWithinLimit() {
@@ -166,8 +167,8 @@ private:
   }
 
   bool keptWithinLimit(SDL_Point size) {
-    if (withinLimit(size)) return true;
     const SDL_Point largest = largestSize();
+    if (within(size, largest)) return true;
     SDL_SetWindowSize(window_.get(), std::min(size.x, largest.x), std::min(size.y, largest.y));
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xlibint.h>
 
 #include <optional>
 
@@ -16,6 +17,20 @@ std::optional<decltype(SDL_SysWMinfo::info.x11)> x11Of(SDL_Window* window) {
   return info.info.x11;
 }
 
+/// Whether some program has the root window's map and configure requests sent to it, in one round trip to
+/// the server where XGetWindowAttributes takes two: this is asked on every frame.
+bool rootRedirected(Display* dpy) {
+  xGetWindowAttributesReply reply{};
+  xResourceReq* req = nullptr;
+  LockDisplay(dpy);
+  GetResReq(GetWindowAttributes, DefaultRootWindow(dpy), req);
+  const bool answered = req && _XReply(dpy, reinterpret_cast<xReply*>(&reply),
+                                       (SIZEOF(xGetWindowAttributesReply) - SIZEOF(xReply)) >> 2, xTrue);
+  UnlockDisplay(dpy);
+  SyncHandle();
+  return !answered || (reply.allEventMasks & SubstructureRedirectMask) != 0;
+}
+
 }  // namespace
 
 bool windowManaged(SDL_Window* window) {
@@ -23,10 +38,7 @@ bool windowManaged(SDL_Window* window) {
   // Elsewhere, on Wayland say, the compositor manages every window.
   if (!x11) return true;
   // A window manager is the one program that has the root window's map and configure requests sent to it.
-  Display* display = x11->display;
-  XWindowAttributes root{};
-  return !XGetWindowAttributes(display, DefaultRootWindow(display), &root) ||
-         (root.all_event_masks & SubstructureRedirectMask) != 0;
+  return rootRedirected(x11->display);
 }
 
 bool withSizeHeld(SDL_Window* window, const std::function<bool(SDL_Point size)>& work) {

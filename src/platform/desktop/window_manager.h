@@ -14,7 +14,8 @@ namespace kolvash {
 bool windowManaged(SDL_Window* window);
 
 /// Runs `work` with the window's size as the X server has it, while the server serves no other program, so
-/// that nobody can resize the window meanwhile. Elsewhere `work` runs with the size that SDL knows.
+/// that nobody can resize the window meanwhile. Every other program waits for `work`, so it does no more than
+/// what must see the size unchanged. Elsewhere `work` runs with the size that SDL knows.
 bool withSizeHeld(SDL_Window* window, const std::function<bool(SDL_Point size)>& work);
 
 }  // namespace kolvash
