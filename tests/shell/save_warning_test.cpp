@@ -311,6 +311,45 @@ TEST(UnwritableFolder, PlaysFromWhatIsSavedAndWritesAllOnceItCanBeWritten) {
   }
 }
 
+TEST(UnwritableFolder, TheFirstWriteTakesTheCopiesThatTheStartCouldNot) {
+  struct Case {
+    const char* name;
+    const char* options;
+    std::function<void(const Remount&, const std::string& data)> unwritable;
+    const char* writable;
+  };
+  for (const Case& c : {
+           Case{"no folder on a disk that can only be read", "size=4m",
+                [](const Remount&remount, const std::string&) { remount(true, nullptr); }, nullptr},
+           {"no room for the folder itself", "size=4m,nr_inodes=1", [](auto&, auto&) {}, "nr_inodes=1000"},
+       }) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder folder;
+    const std::string said =
+        withOwnFileSystem(folder.path(), c.options, [&](const Remount& remount) -> std::string {
+          const std::string data = folder.file("data");
+          c.unwritable(remount, data);
+          {
+            Driver d({.dataDir = data});
+            d.start();
+            d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+            d.store().setInt(keys::gem, 99);
+            remount(false, c.writable);
+            d.wait(2);
+            if (!d.store().changedKeys().empty()) return "not written once it could be";
+          }
+          // A secret lost before the next start gives way to its copy, as after any start.
+          std::filesystem::remove(data + "/secret");
+          Driver again({.dataDir = data});
+          if (again.store().getInt(keys::gem) != 99)
+            return fmt::format("the next start finds {} gems", again.store().getInt(keys::gem));
+          return "";
+        });
+    if (said == "skip") GTEST_SKIP() << "this system allows no file system of one's own";
+    EXPECT_EQ(said, "");
+  }
+}
+
 TEST(UnwritableFolder, AGameThatStartedWithoutItsFolderNeverWritesOverASaveThatAnotherMadeMeanwhile) {
   for (const bool firstEnds : {true, false}) {
     SCOPED_TRACE(firstEnds ? "the first has ended" : "the first still plays");

@@ -108,8 +108,10 @@ SaveFile::SaveFile(const std::string& folder)
     }
   }
   if (!inMemory_) useJournal(*database_);
-  // Copies are taken only of saves that opened whole, so that damage never reaches them.
-  if (repair == SaveRepair::None && readyToWrite()) keepCopies();
+  // Copies are taken only of saves that opened whole, so that damage never reaches them. A start that
+  // couldn't write leaves them to the commit that first writes the file whole.
+  copiesDue_ = repair == SaveRepair::None;
+  if (copiesDue_ && readyToWrite()) keepCopies();
 }
 
 SaveFile::FolderState SaveFile::folderState() const {
@@ -220,6 +222,7 @@ void SaveFile::keepCopies() {
     if (const auto secret = readFile(secretPath_); secret && readFile(secretCopyPath_) != secret) {
       writePrivateFile(secretCopyPath_, *secret);
     }
+    copiesDue_ = false;
   } catch (const std::runtime_error& error) {
     notices_.emplace_back(error.what());
   }
@@ -475,6 +478,8 @@ std::optional<std::string> SaveFile::commit() {
       useJournal(file);
       database_ = std::move(file);
       inMemory_ = false;
+      // Of the saves as they were read, as at a start.
+      if (copiesDue_) keepCopies();
     }
     database_->run("BEGIN IMMEDIATE");
     write("progress", progress, &seal_);

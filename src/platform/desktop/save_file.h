@@ -97,6 +97,8 @@ private:
   /// The copy of the secret, when it differs from the secret.
   std::optional<std::string> otherSecret_;
   bool setAnythingAside_ = false;
+  /// The saves opened whole, and their copies are still to be taken.
+  bool copiesDue_ = false;
   /// A secret that couldn't be written yet.
   std::optional<std::string> unwrittenSecret_;
   /// The saves are held in memory until the file can be written whole, at the next commit.
