@@ -397,6 +397,60 @@ TEST(UnwritableFolder, AGameThatStartedWithoutItsFolderNeverWritesOverASaveThatA
   }
 }
 
+TEST(DeletedFolder, ProgressIsWrittenAgainWholeUnlessAnotherGameSavedThereMeanwhile) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& data)> remove;
+    /// The coins of a game that starts on the folder meanwhile and saves there, when one does.
+    std::optional<int> other;
+  };
+  for (const Case& c : {
+           Case{"the folder", [](const std::string& data) { std::filesystem::remove_all(data); }},
+           {"the save and its journal",
+            [](const std::string& data) {
+              for (const char* file : {"/saves.db", "/saves.db-wal"}) std::filesystem::remove(data + file);
+            }},
+           {"the save alone", [](const std::string& data) { std::filesystem::remove(data + "/saves.db"); }},
+           {"the folder, and another game saved there",
+            [](const std::string& data) { std::filesystem::remove_all(data); }, 1234},
+       }) {
+    SCOPED_TRACE(c.name);
+    const TemporaryFolder folder;
+    const std::string data = folder.file("data");
+    int gems = 99;
+    {
+      Driver d({.dataDir = data});
+      d.start();
+      d.waitUntil([&] { return d.scene() == "Main"; }, 5);
+      d.store().setInt(keys::coin, 4321);
+      d.wait(2);
+      ASSERT_TRUE(d.store().changedKeys().empty());
+      c.remove(data);
+      if (c.other) {
+        Driver other({.dataDir = data});
+        other.start();
+        other.waitUntil([&] { return other.scene() == "Main"; }, 5);
+        other.store().setInt(keys::coin, *c.other);
+        other.wait(2);
+        gems = other.store().getInt(keys::gem);
+      }
+      d.store().setInt(keys::gem, 99);
+      bool told = false;
+      for (int frame = 0; frame < 15 * framesPerSecond && !d.game().quitting(); ++frame) {
+        d.frames();
+        told = told || (d.visible("saveWarning/banner") &&
+                        d.text("saveWarning/banner") == d.game().text("main.savesOtherGame"));
+      }
+      EXPECT_EQ(told, c.other.has_value());
+      EXPECT_EQ(d.game().quitting(), c.other.has_value());
+    }
+    Driver again({.dataDir = data});
+    EXPECT_EQ(again.store().getInt(keys::coin), c.other.value_or(4321));
+    EXPECT_EQ(again.store().getInt(keys::gem), gems);
+    EXPECT_EQ(again.game().platform().saves->repair, SaveRepair::None);
+  }
+}
+
 TEST(FullDisk, TheWarningCoversNoPanelsCloseButton) {
   Driver d;
   markTutorialsSeen(d.store());

@@ -81,6 +81,12 @@ std::string Database::image() {
   return {bytes.get(), bytes.get() + size};
 }
 
+bool Database::moved() {
+  int moved = 0;
+  return sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved;
+}
+
 void Database::fail() const {
   const int code = sqlite3_errcode(connection_.get());
   // The statements are fixed, so a plain error means that a table or a column is missing.

@@ -36,6 +36,8 @@ public:
   void rollBack();
   /// The whole database as the contents of a single file.
   std::string image();
+  /// True when the file that it opened is no longer at its name, deleted or replaced.
+  bool moved();
 
 private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

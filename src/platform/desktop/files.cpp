@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -141,6 +142,11 @@ void FolderLock::take() {
 
 void FolderLock::release() {
   if (held()) close(std::exchange(descriptor_, -1));
+}
+
+bool FolderLock::deleted() const {
+  struct stat status {};
+  return held() && fstat(descriptor_, &status) == 0 && status.st_nlink == 0;
 }
 
 FolderLock::~FolderLock() { release(); }

@@ -44,6 +44,8 @@ public:
   bool held() const { return descriptor_ >= 0; }
   /// Lets other games have the folder.
   void release();
+  /// True when it is held but its file was deleted, so that it keeps no one else out any longer.
+  bool deleted() const;
   /// Why it couldn't be taken at first; empty when it was.
   const std::string& postponedFor() const { return postponedFor_; }
 

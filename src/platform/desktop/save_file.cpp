@@ -137,6 +137,27 @@ void SaveFile::takeFolder() {
   seenWithoutLock_.reset();
 }
 
+void SaveFile::holdOnToDeletedFiles() {
+  const bool folderDeleted = lock_.deleted();
+  // A file put in place of the save while the folder is held is left alone, as are the commits to the save
+  // wherever it was moved.
+  if (!database_->moved() || (!folderDeleted && fs::exists(path_))) {
+    // A lock deleted alone is taken again.
+    if (folderDeleted) lock_.release();
+    return;
+  }
+  // The open file takes commits that no start would read: the saves go on from memory, to be written whole.
+  database_ = Database::fromImage(database_->image(), path_);
+  inMemory_ = true;
+  if (readSecret(secretPath_) != seal_.secret()) unwrittenSecret_ = seal_.secret();
+  if (folderDeleted) {
+    // Another game may have taken the folder since: it must be found as empty as it was left.
+    lock_.release();
+    seenWithoutLock_ = FolderState{};
+    copiesDue_ = true;
+  }
+}
+
 bool SaveFile::readyToWrite() {
   if (!lock_.held()) return false;
   try {
@@ -464,6 +485,7 @@ std::optional<std::string> SaveFile::commit() {
     return std::nullopt;
   }
   try {
+    if (!inMemory_ && !otherGame_) holdOnToDeletedFiles();
     if (!otherGame_) takeFolder();
     if (otherGame_) {
       trouble = SaveTrouble::OtherGame;

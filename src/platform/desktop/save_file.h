@@ -50,6 +50,8 @@ private:
                                                                      const Store::Values& known);
 
   FolderState folderState() const;
+  /// When the folder or the file was deleted while the game played, takes the saves back into memory.
+  void holdOnToDeletedFiles();
   /// Takes the folder's lock, unless it is held, and makes sure that no other game saved there meanwhile.
   void takeFolder();
   /// False while the folder isn't this game's, or something that must be set aside first can't be.

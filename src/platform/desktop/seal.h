@@ -17,6 +17,7 @@ public:
   std::string close(std::string_view key, std::string_view value) const;
   /// Nothing when the bytes were edited, or sealed for another key or under another secret.
   std::optional<std::string> open(std::string_view key, std::string_view sealed) const;
+  const std::string& secret() const { return secret_; }
 
 private:
   std::string secret_;
