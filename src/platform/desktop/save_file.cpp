@@ -109,9 +109,13 @@ SaveFile::SaveFile(const std::string& folder)
   }
   if (!inMemory_) useJournal(*database_);
   // Copies are taken only of saves that opened whole, so that damage never reaches them. A start that
-  // couldn't write leaves them to the commit that first writes the file whole.
+  // couldn't write them leaves them to the first commit that can.
   copiesDue_ = repair == SaveRepair::None;
-  if (copiesDue_ && readyToWrite()) keepCopies();
+  if (copiesDue_ && readyToWrite()) {
+    const auto failed = keepCopies();
+    if (failed) notices_.push_back(*failed);
+    copiesDue_ = failed.has_value();
+  }
 }
 
 SaveFile::FolderState SaveFile::folderState() const {
@@ -237,15 +241,15 @@ std::string SaveFile::loadSecret() {
   return secret;
 }
 
-void SaveFile::keepCopies() {
+std::optional<std::string> SaveFile::keepCopies() {
   try {
     writePrivateFile(goodCopyPath_, database_->image());
     if (const auto secret = readFile(secretPath_); secret && readFile(secretCopyPath_) != secret) {
       writePrivateFile(secretCopyPath_, *secret);
     }
-    copiesDue_ = false;
+    return std::nullopt;
   } catch (const std::runtime_error& error) {
-    notices_.emplace_back(error.what());
+    return error.what();
   }
 }
 
@@ -500,13 +504,13 @@ std::optional<std::string> SaveFile::commit() {
       useJournal(file);
       database_ = std::move(file);
       inMemory_ = false;
-      // Of the saves as they were read, as at a start.
-      if (copiesDue_) keepCopies();
     }
     database_->run("BEGIN IMMEDIATE");
     write("progress", progress, &seal_);
     write("plain", plain, nullptr);
     database_->run("COMMIT");
+    // Once the progress is in, of saves that opened whole, as a start takes them.
+    if (copiesDue_) copiesDue_ = keepCopies().has_value();
   } catch (const std::runtime_error& error) {
     database_->rollBack();
     trouble = troubleOf(error);

@@ -75,7 +75,8 @@ private:
   std::optional<Database> openGoodCopy();
   bool loadGoodCopy();
   void create();
-  void keepCopies();
+  /// Why they couldn't be written, if they couldn't.
+  std::optional<std::string> keepCopies();
   /// Moves a file out of the way now, or else at the first commit that can.
   void setAside(const std::string& path);
   /// Throws when one of them can't be moved.
