@@ -411,6 +411,10 @@ TEST(DeletedFolder, ProgressIsWrittenAgainWholeUnlessAnotherGameSavedThereMeanwh
               for (const char* file : {"/saves.db", "/saves.db-wal"}) std::filesystem::remove(data + file);
             }},
            {"the save alone", [](const std::string& data) { std::filesystem::remove(data + "/saves.db"); }},
+           {"the secret and its copy",
+            [](const std::string& data) {
+              for (const char* file : {"/secret", "/secret.good"}) std::filesystem::remove(data + file);
+            }},
            {"the folder, and another game saved there",
             [](const std::string& data) { std::filesystem::remove_all(data); }, 1234},
        }) {

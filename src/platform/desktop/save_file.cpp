@@ -142,6 +142,8 @@ void SaveFile::takeFolder() {
 }
 
 void SaveFile::holdOnToDeletedFiles() {
+  // Without it, no start could read what is committed.
+  if (!fs::exists(secretPath_)) unwrittenSecret_ = seal_.secret();
   const bool folderDeleted = lock_.deleted();
   // A file put in place of the save while the folder is held is left alone, as are the commits to the save
   // wherever it was moved.

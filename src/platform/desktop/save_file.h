@@ -50,7 +50,8 @@ private:
                                                                      const Store::Values& known);
 
   FolderState folderState() const;
-  /// When the folder or the file was deleted while the game played, takes the saves back into memory.
+  /// When the folder or the file was deleted while the game played, takes the saves back into memory; a
+  /// deleted secret is written again.
   void holdOnToDeletedFiles();
   /// Takes the folder's lock, unless it is held, and makes sure that no other game saved there meanwhile.
   void takeFolder();
