@@ -103,8 +103,6 @@ std::optional<std::size_t> plainLength(std::string_view length) {
 // worked out: a body in chunks or compressed, a range, a doubled length or host. A header that nothing here
 // acts on is ignored, a wish for a compressed answer among them, since no answer is ever compressed.
 std::optional<Refusal> refusedAtTheDoor(const http::request_header<>& head) {
-  if (static_cast<std::size_t>(std::distance(head.begin(), head.end())) + 1 > Listener::headLines)
-    return Refusal{http::status::request_header_fields_too_large, "its head is too large"};
   const bool post = head.method() == http::verb::post;
   if (!post && head.method() != http::verb::get)
     return Refusal{http::status::bad_request, "it asks for " + shown(viewOf(head.method_string()))};
@@ -224,15 +222,36 @@ private:
     if (error == beast::error::timeout) return end("its handshake took too long");
     if (error) return;
     beast::get_lowest_layer(stream_).expires_at(opened_ + connectionTime);
+    readHead();
+  }
+
+  // The head is read whole and its lines counted before the library parses it, since each line that it
+  // parses takes memory of its own, many times the bytes of a short one.
+  void readHead() {
+    stream_.async_read_some(buffer_.prepare(std::min<std::size_t>(headBytes + 4 - buffer_.size(), 4096)),
+                            step(&Session::headSent));
+  }
+
+  void headSent(beast::error_code error, std::size_t bytes) {
+    if (!lookedAt(error)) return;
+    const std::size_t searched = buffer_.size() < 3 ? 0 : buffer_.size() - 3;
+    buffer_.commit(bytes);
+    const std::string_view sent(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+    const std::size_t ends = sent.find("\r\n\r\n", searched);
+    const auto tooLarge = Refusal{http::status::request_header_fields_too_large, "its head is too large"};
+    if (ends == sent.npos) return sent.size() >= headBytes + 4 ? refuse(tooLarge) : readHead();
+    const std::string_view lines = sent.substr(0, ends + 2);
+    std::size_t count = 0;
+    for (auto at = lines.find("\r\n"); at != lines.npos; at = lines.find("\r\n", at + 2)) ++count;
+    if (count > headLines) return refuse(tooLarge);
+
     head_.emplace();
     head_->header_limit(headBytes);
     head_->body_limit(maxRequestBytes);
-    http::async_read_header(stream_, buffer_, *head_, step(&Session::headRead));
-  }
-
-  void headRead(beast::error_code error, std::size_t) {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow)
-      return refuse({http::status::request_header_fields_too_large, "its head is too large"});
+    head_->eager(false);
+    buffer_.consume(head_->put(asio::buffer(sent.data(), ends + 4), error));
+    if (!error && !head_->is_header_done()) error = http::error::need_more;
+    if (error == http::error::header_limit) return refuse(tooLarge);
     if (!lookedAt(error)) return;
     const auto& head = head_->get();
     if (const auto refused = refusedAtTheDoor(head)) return refuse(*refused);
