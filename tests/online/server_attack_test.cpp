@@ -556,6 +556,17 @@ TEST_F(StandInUnderAttack, HeadsOfThousandsOfShortLinesTakeLittleMemory) {
   EXPECT_TRUE(reply.starts_with("HTTP/1.1 431")) << reply;
 }
 
+// 400 clients, each of which sends the head of the largest form there is and then nothing, and does so again
+// as soon as it is ended: together their lengths are more than all the bodies that may be read at once.
+TEST_F(StandInUnderAttack, FormsThatNeverComeLeaveRoomForTheGamesOwn) {
+  allowManyFiles();
+  const std::string head =
+      postOf(paths::setData, fmt::format("Content-Length: {}\r\n", server::Listener::maxRequestBytes), "");
+  static_assert(400 * server::Listener::maxRequestBytes > server::Listener::bodyBytesAtOnce);
+  expectTheGameAnsweredDuring(
+      400, [&](int thread, const std::atomic<bool>& over) { holdAgainAndAgain(thread, over, head); });
+}
+
 // A body sent in chunks is read a chunk at a time, and the line that gives a chunk's size is read whole.
 TEST_F(StandInUnderAttack, AChunkSizeThatNeverEndsTakesNoMemory) {
   const std::string digits(16 * 1024, '0');
