@@ -502,14 +502,14 @@ std::uint64_t Listener::Serving::reserveBody(std::size_t bytes, const std::share
   {
     const std::lock_guard lock(mutex);
     while (bodyBytes + bytes > bodyBytesAtOnce) {
-      auto& [oldest, body] = *reading.begin();
-      bodyBytes -= body.bytes;
-      givingWay.emplace_back(oldest, std::move(body.session));
-      reading.erase(reading.begin());
+      const auto oldest = reading.begin();
+      givingWay.emplace_back(oldest->first, oldest->second.session);
+      bodyBytes -= oldest->second.bytes;
+      reading.erase(oldest);
     }
-    bodyBytes += bytes;
     reservation = nextReading++;
     reading.emplace(reservation, Reading{bytes, session});
+    bodyBytes += bytes;
   }
   // Ended on their own executors, and outside the lock, which their ends take.
   for (const auto& [oldest, body] : givingWay) {
