@@ -174,6 +174,23 @@ protected:
   std::unique_ptr<LoopbackClient> connect(const std::string& from = "127.0.0.1") {
     return std::make_unique<LoopbackClient>(address.server, address.caFile, from);
   }
+  /// As one of many attackers, numbered `thread`: from ever-new addresses, a connection that shakes hands,
+  /// sends `sent` and then nothing more for 6 s, again as soon as it is ended.
+  void holdAgainAndAgain(int thread, const std::atomic<bool>& over, const std::string& sent) {
+    for (int again = 0; again < 100 && !over; ++again) {
+      std::unique_ptr<LoopbackClient> client;
+      try {
+        client = connect(otherAddress(thread * 100 + again));
+      } catch (const std::runtime_error&) {
+        std::this_thread::sleep_for(50ms);
+        continue;
+      }
+      if (!client->handshake() || (!sent.empty() && !client->send(sent))) continue;
+      const auto opened = Clock::now();
+      while (!over && Clock::now() - opened < 6s && !client->closedByServer())
+        std::this_thread::sleep_for(50ms);
+    }
+  }
 
   StandIn server;
   DriverOptions address = server.device("A");
@@ -302,21 +319,8 @@ TEST_F(StandInUnderAttack, IdleConnectionsFromTheGamesAddressEndNoneOfItsRequest
 // does so again, as soon as it is ended.
 TEST_F(StandInUnderAttack, SixHundredIdleConnectionsTurnNobodyAway) {
   allowManyFiles();
-  const auto median = expectTheGameAnsweredDuring(600, [&](int thread, const std::atomic<bool>& over) {
-    for (int again = 0; again < 100 && !over; ++again) {
-      std::unique_ptr<LoopbackClient> client;
-      try {
-        client = connect(otherAddress(thread * 100 + again));
-      } catch (const std::runtime_error&) {
-        std::this_thread::sleep_for(50ms);
-        continue;
-      }
-      client->handshake();
-      const auto opened = Clock::now();
-      while (!over && Clock::now() - opened < 6s && !client->closedByServer())
-        std::this_thread::sleep_for(50ms);
-    }
-  });
+  const auto median = expectTheGameAnsweredDuring(
+      600, [&](int thread, const std::atomic<bool>& over) { holdAgainAndAgain(thread, over, ""); });
   expectMedianWithin(median);
 }
 
@@ -522,6 +526,45 @@ TEST_F(StandInUnderAttack, HeaderFloodsFromManyAddressesTakeLittleMemory) {
   EXPECT_GE(connections, 24);
   const auto [reply, took] = askAsTheGame(paths::checkAccount, {{deviceField, "A"}});
   EXPECT_EQ(reply.text, "0");
+}
+
+// Each head is whole and within its bytes, but made of thousands of the shortest lines, and each client
+// then leaves its answer unread.
+TEST_F(StandInUnderAttack, HeadsOfThousandsOfShortLinesTakeLittleMemory) {
+  allowManyFiles();
+  std::string head = "GET " + std::string(paths::time) + " HTTP/1.1\r\n";
+  while (head.size() + 8 < server::Listener::headBytes) head += "a:\r\n";
+  head += "\r\n";
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = statusKb("VmRSS");
+  std::vector<std::vector<std::unique_ptr<LoopbackClient>>> held(8);
+  std::vector<std::thread> senders;
+  for (int thread = 0; thread < 8; ++thread) {
+    senders.emplace_back([&, thread] {
+      for (int index = 0; index < 75; ++index) {
+        held[thread].push_back(connect(otherAddress(thread * 75 + index)));
+        if (held[thread].back()->handshake()) held[thread].back()->send(head);
+      }
+    });
+  }
+  for (auto& sender : senders) sender.join();
+  std::this_thread::sleep_for(500ms);
+  const long peak = statusKb("VmHWM");
+  // Their clients' side is in this process too.
+  EXPECT_LT(peak - before, 160 * 1024) << "from " << before / 1024 << " MB to " << peak / 1024 << " MB";
+  const std::string reply = held[0][0]->replyWithin(1s);
+  EXPECT_TRUE(reply.starts_with("HTTP/1.1 431")) << reply;
+}
+
+// 400 clients, each of which sends the head of the largest form there is and then nothing, and does so again
+// as soon as it is ended: together their lengths are more than all the bodies that may be read at once.
+TEST_F(StandInUnderAttack, FormsThatNeverComeLeaveRoomForTheGamesOwn) {
+  allowManyFiles();
+  const std::string head =
+      postOf(paths::setData, fmt::format("Content-Length: {}\r\n", server::Listener::maxRequestBytes), "");
+  static_assert(400 * server::Listener::maxRequestBytes > server::Listener::bodyBytesAtOnce);
+  expectTheGameAnsweredDuring(
+      400, [&](int thread, const std::atomic<bool>& over) { holdAgainAndAgain(thread, over, head); });
 }
 
 // A body sent in chunks is read a chunk at a time, and the line that gives a chunk's size is read whole.

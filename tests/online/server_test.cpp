@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "online/invited_script.h"
 #include "online/loopback_client.h"
@@ -266,6 +267,11 @@ TEST_F(StandInServer, LongNamesFillNoMoreThanTheRecordsRoom) {
 
 TEST_F(StandInServer, EachRefusalSaysSoInOneLineWithoutThePassword) {
   const std::string password = "the owner's secret";
+  // Through the server, which names the client's address.
+  const auto address = server.device("A");
+  const auto ask = [&](const char* path, const FormFields& fields) {
+    return postForm(address.server, address.caFile, path, fields).body;
+  };
   ASSERT_EQ(ask(paths::updateInfo, {{"phone", "09121234567"}, {"pass", password}, {deviceField, "A"}}), "1");
   testing::internal::CaptureStderr();
   for (int guess = 0; guess <= server::Pacing::freeFailures + 1; ++guess) {
@@ -279,6 +285,9 @@ TEST_F(StandInServer, EachRefusalSaysSoInOneLineWithoutThePassword) {
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret")));
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+  // And each names the address it came from.
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) EXPECT_THAT(line, testing::HasSubstr(" from 127.0.0.1"));
 }
 
 // Every program on the machine shares the game's address, so guesses at other numbers from it shut out no

@@ -88,7 +88,8 @@ std::string GameServer::setData(const Request& request) {
   const std::string gameData = request.field("gameData");
   if (device.empty() || gameData.empty()) return "2";
   if (gameData.size() > recordBytes) {
-    logRefusal("turned away a record of {} bytes for {}", gameData.size(), shown(device));
+    logRefusal("turned away a record of {} bytes for {} from {}", gameData.size(), shown(device),
+               request.peer);
     return "2";
   }
   const bool toAccount = !phone.empty() || !request.field("pass").empty();
@@ -111,7 +112,8 @@ std::string GameServer::setData(const Request& request) {
     // One that neither adds nor grows a record is always taken, so that a full room refuses no player the
     // saves that keep their progress.
     if ((added > 0 && !roomFor(added)) || (added + grows > 0 && !roomFor(added + grows, true))) {
-      logRefusal("turned away a record for {}: the records have filled their room", shown(device));
+      logRefusal("turned away a record for {} from {}: the records have filled their room", shown(device),
+                 request.peer);
       return "2";
     }
     if (toAccount) database_.query("UPDATE accounts SET game_data = ? WHERE phone = ?", {gameData, phone});
@@ -142,12 +144,13 @@ std::string GameServer::updateInfo(const Request& request) {
     const bool made = stored([&] {
       if (std::stoi(database_.query("SELECT count(*) FROM accounts WHERE device = ?", {device})[0][0]) >=
           accountsPerDevice) {
-        logRefusal("turned away a new number for {}: it has registered {}", shown(device), accountsPerDevice);
+        logRefusal("turned away a new number for {} from {}: it has registered {}", shown(device),
+                   request.peer, accountsPerDevice);
         throw OverQuota{{"3"}};
       }
       if (!roomForRow(
               {phone, hash, device, request.field("gender"), request.field("age"), request.field("province")},
-              device)) {
+              device, request.peer)) {
         throw OverQuota{{"3"}};
       }
       return !database_
@@ -167,7 +170,7 @@ std::string GameServer::updateInfo(const Request& request) {
   const bool mayTakeOver = account[0][0] == device || account[0][1] == "1";
   if (!mayTakeOver || !passwordMatches(request)) return "4";
   const bool taken = stored([&] {
-    if (!roomForRow({device}, device)) return false;
+    if (!roomForRow({device}, device, request.peer)) return false;
     return !database_
                 .query(
                     "UPDATE accounts SET device = ?1, recovered = 0 WHERE phone = ?2 AND (device = ?1 OR "

@@ -90,11 +90,13 @@ bool GameServer::roomFor(std::size_t bytes, bool kept) {
   return used + pages * pageBytes_ + (kept ? 0 : keptRecordsReserve) <= databaseBytes;
 }
 
-bool GameServer::roomForRow(std::initializer_list<std::string_view> values, const std::string& sender) {
+bool GameServer::roomForRow(std::initializer_list<std::string_view> values, const std::string& sender,
+                            const std::string& peer) {
   std::size_t bytes = 0;
   for (const auto value : values) bytes += 2 * value.size();
   if (roomFor(bytes)) return true;
-  logRefusal("turned away {} bytes for {}: the records have filled their room", bytes, shown(sender));
+  logRefusal("turned away {} bytes for {} from {}: the records have filled their room", bytes, shown(sender),
+             peer);
   return false;
 }
 

@@ -78,8 +78,10 @@ private:
   /// Whether the database can grow by `bytes`, for records that are `kept` already or for new ones, which
   /// leave the room held back for the others. Within a transaction.
   bool roomFor(std::size_t bytes, bool kept = false);
-  /// Whether a row of `values` fits, which is also kept in the index of its key. Says so when it doesn't.
-  bool roomForRow(std::initializer_list<std::string_view> values, const std::string& sender);
+  /// Whether a row of `values` fits, which is also kept in the index of its key. Says so when it doesn't,
+  /// naming `sender` and the address `peer`.
+  bool roomForRow(std::initializer_list<std::string_view> values, const std::string& sender,
+                  const std::string& peer);
 
   std::mutex mutex_;
   Database database_;

@@ -13,7 +13,7 @@ std::string GameServer::getInvitedCodeNew(const Request& request) {
   for (;;) {
     const auto rows = database_.query("SELECT code FROM invite_codes WHERE device = ?", {device});
     if (!rows.empty()) return rows[0][0];
-    if (!roomForRow({device, "0000000000"}, device)) return "4";
+    if (!roomForRow({device, "0000000000"}, device, request.peer)) return "4";
     // The game accepts only codes that begin with 95 or 98. One that is taken is drawn again.
     const std::string code =
         fmt::format("{}{:08}", randombytes_uniform(2) ? 95 : 98, randombytes_uniform(100'000'000));
@@ -31,11 +31,11 @@ std::string GameServer::setInvitedCode(const Request& request) {
   // more friends than that.
   if (std::stoi(database_.query("SELECT count(*) FROM invitations WHERE code = ?", {code})[0][0]) >=
       friendsPerCode) {
-    logRefusal("turned away the code {} for {}: it has taken {} friends", shown(code), shown(device),
-               friendsPerCode);
+    logRefusal("turned away the code {} for {} from {}: it has taken {} friends", shown(code), shown(device),
+               request.peer, friendsPerCode);
     return "3";
   }
-  if (!roomForRow({device, code}, device)) return "3";
+  if (!roomForRow({device, code}, device, request.peer)) return "3";
   database_.query("INSERT INTO invitations (device, code) VALUES (?, ?)", {device, code});
   return "1";
 }
@@ -60,8 +60,8 @@ std::string GameServer::changeInvitedStatus(const Request& request) {
   const auto due =
       database_.query("SELECT count(*) FROM invitations WHERE code = ? AND NOT rewarded", {code});
   if (*count > std::stoll(due[0][0])) {
-    logRefusal("took a report of {} rewards for the code {} as one taken before: {} are due", *count,
-               shown(code), due[0][0]);
+    logRefusal("took a report of {} rewards for the code {} from {} as one taken before: {} are due", *count,
+               shown(code), request.peer, due[0][0]);
     return std::to_string(*count);
   }
   const auto marked = database_.query(

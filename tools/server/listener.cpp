@@ -16,6 +16,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <csignal>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -103,8 +104,6 @@ std::optional<std::size_t> plainLength(std::string_view length) {
 // worked out: a body in chunks or compressed, a range, a doubled length or host. A header that nothing here
 // acts on is ignored, a wish for a compressed answer among them, since no answer is ever compressed.
 std::optional<Refusal> refusedAtTheDoor(const http::request_header<>& head) {
-  if (static_cast<std::size_t>(std::distance(head.begin(), head.end())) + 1 > Listener::headLines)
-    return Refusal{http::status::request_header_fields_too_large, "its head is too large"};
   const bool post = head.method() == http::verb::post;
   if (!post && head.method() != http::verb::get)
     return Refusal{http::status::bad_request, "it asks for " + shown(viewOf(head.method_string()))};
@@ -153,9 +152,10 @@ struct Listener::Serving {
   /// A connection has opened or closed.
   void opened();
   void closed();
-  /// Whether a body of `bytes` may be read now, which then counts until it is given back.
-  bool reserveBody(std::size_t bytes);
-  void giveBackBody(std::size_t bytes);
+  /// Makes room for a body of `bytes`, by ending those whose bodies began the longest ago, and counts it
+  /// until it is given back by the number returned.
+  std::uint64_t reserveBody(std::size_t bytes, const std::shared_ptr<Session>& session);
+  void giveBackBody(std::uint64_t reservation);
 
   Handler handler;
   /// The one it listens on.
@@ -163,6 +163,13 @@ struct Listener::Serving {
   std::mutex mutex;
   std::size_t open = 0;
   std::size_t bodyBytes = 0;
+  struct Reading {
+    std::size_t bytes;
+    std::weak_ptr<Session> session;
+  };
+  /// The bodies being read, in the order they began.
+  std::map<std::uint64_t, Reading> reading;
+  std::uint64_t nextReading = 1;
   /// No connection is being taken until one closes.
   bool paused = false;
   bool stopping = false;
@@ -183,10 +190,17 @@ public:
     serving_.opened();
   }
   ~Session() {
-    serving_.giveBackBody(reserved_);
+    serving_.giveBackBody(reservation_);
     serving_.closed();
   }
   Session(const Session&) = delete;
+
+  /// Its body gives way to a newer one, if it is still being read.
+  void giveWay(std::uint64_t reservation) {
+    asio::post(stream_.get_executor(), [self = shared_from_this(), reservation] {
+      if (self->reservation_ == reservation) self->end("its body gave way to a newer one");
+    });
+  }
 
 private:
   /// The member `then` as the handler of a step, which keeps the connection while it waits. Whatever the
@@ -224,23 +238,42 @@ private:
     if (error == beast::error::timeout) return end("its handshake took too long");
     if (error) return;
     beast::get_lowest_layer(stream_).expires_at(opened_ + connectionTime);
+    readHead();
+  }
+
+  // The head is read whole and its lines counted before the library parses it, since each line that it
+  // parses takes memory of its own, many times the bytes of a short one.
+  void readHead() {
+    stream_.async_read_some(buffer_.prepare(std::min<std::size_t>(headBytes + 4 - buffer_.size(), 4096)),
+                            step(&Session::headSent));
+  }
+
+  void headSent(beast::error_code error, std::size_t bytes) {
+    if (!lookedAt(error)) return;
+    const std::size_t searched = buffer_.size() < 3 ? 0 : buffer_.size() - 3;
+    buffer_.commit(bytes);
+    const std::string_view sent(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+    const std::size_t ends = sent.find("\r\n\r\n", searched);
+    const auto tooLarge = Refusal{http::status::request_header_fields_too_large, "its head is too large"};
+    if (ends == sent.npos) return sent.size() >= headBytes + 4 ? refuse(tooLarge) : readHead();
+    const std::string_view lines = sent.substr(0, ends + 2);
+    std::size_t count = 0;
+    for (auto at = lines.find("\r\n"); at != lines.npos; at = lines.find("\r\n", at + 2)) ++count;
+    if (count > headLines) return refuse(tooLarge);
+
     head_.emplace();
     head_->header_limit(headBytes);
     head_->body_limit(maxRequestBytes);
-    http::async_read_header(stream_, buffer_, *head_, step(&Session::headRead));
-  }
-
-  void headRead(beast::error_code error, std::size_t) {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow)
-      return refuse({http::status::request_header_fields_too_large, "its head is too large"});
+    head_->eager(false);
+    buffer_.consume(head_->put(asio::buffer(sent.data(), ends + 4), error));
+    if (!error && !head_->is_header_done()) error = http::error::need_more;
+    if (error == http::error::header_limit) return refuse(tooLarge);
     if (!lookedAt(error)) return;
     const auto& head = head_->get();
     if (const auto refused = refusedAtTheDoor(head)) return refuse(*refused);
     if (head.method() == http::verb::get) return answer({false, std::string(head.target()), {}, peer_});
-    const auto length = plainLength(viewOf(head[http::field::content_length]));
-    if (!serving_.reserveBody(*length))
-      return refuse({http::status::service_unavailable, "too many bodies are being read"});
-    reserved_ = *length;
+    reservation_ =
+        serving_.reserveBody(*plainLength(viewOf(head[http::field::content_length])), shared_from_this());
     if (head.count(http::field::expect)) {
       continue_ = {http::status::continue_, 11};
       return http::async_write(stream_, continue_, step(&Session::continued));
@@ -264,7 +297,7 @@ private:
     Request request{true, std::string(body_->get().target()), {}, peer_};
     auto fields = parseForm(body_->get().body());
     body_.reset();
-    serving_.giveBackBody(std::exchange(reserved_, 0));
+    serving_.giveBackBody(std::exchange(reservation_, 0));
     if (!fields) return refuse({http::status::bad_request, "its form has too many fields"});
     request.fields = std::move(*fields);
     answer(std::move(request));
@@ -345,8 +378,8 @@ private:
   std::optional<http::request_parser<http::string_body>> body_;
   http::response<http::empty_body> continue_;
   http::response<http::string_body> response_;
-  /// Of the bodies being read.
-  std::size_t reserved_ = 0;
+  /// Of its body while it is read, or 0.
+  std::uint64_t reservation_ = 0;
 };
 
 Listener::Serving::Serving(const CertificateFiles& files, int port, Handler handler)
@@ -459,16 +492,38 @@ void Listener::Serving::opened() {
   ++open;
 }
 
-bool Listener::Serving::reserveBody(std::size_t bytes) {
-  const std::lock_guard lock(mutex);
-  if (bodyBytes + bytes > bodyBytesAtOnce) return false;
-  bodyBytes += bytes;
-  return true;
+// A connection that has sent its head and holds back its body would otherwise keep its share for all of its
+// time, and a few hundred of them every form, the game's among them: the game's come whole at once, so the
+// oldest is the one that has been waited for the longest.
+std::uint64_t Listener::Serving::reserveBody(std::size_t bytes, const std::shared_ptr<Session>& session) {
+  static_assert(maxRequestBytes <= bodyBytesAtOnce);
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Session>>> givingWay;
+  std::uint64_t reservation = 0;
+  {
+    const std::lock_guard lock(mutex);
+    while (bodyBytes + bytes > bodyBytesAtOnce) {
+      const auto oldest = reading.begin();
+      givingWay.emplace_back(oldest->first, oldest->second.session);
+      bodyBytes -= oldest->second.bytes;
+      reading.erase(oldest);
+    }
+    reservation = nextReading++;
+    reading.emplace(reservation, Reading{bytes, session});
+    bodyBytes += bytes;
+  }
+  // Ended on their own executors, and outside the lock, which their ends take.
+  for (const auto& [oldest, body] : givingWay) {
+    if (const auto gone = body.lock()) gone->giveWay(oldest);
+  }
+  return reservation;
 }
 
-void Listener::Serving::giveBackBody(std::size_t bytes) {
+void Listener::Serving::giveBackBody(std::uint64_t reservation) {
   const std::lock_guard lock(mutex);
-  bodyBytes -= bytes;
+  if (const auto body = reading.find(reservation); body != reading.end()) {
+    bodyBytes -= body->second.bytes;
+    reading.erase(body);
+  }
 }
 
 void Listener::Serving::closed() {
