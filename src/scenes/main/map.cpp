@@ -86,8 +86,7 @@ void addGate(LevelController& levels, Object& page, const ShopInfo& shop, Vec2 f
   stars.label.style.box = {};
   stars.label.style.align = Align::Right;
   stars.label.object().position.x = 0;
-  addLabel(stars.object, "limit", "/ " + amount(starLimit), {7, 0},
-           {.size = 27, .align = Align::Left, .persianDigits = true});
+  addLabel(stars.object, "limit", "/ " + amount(starLimit), {7, 0}, {.size = 27, .align = Align::Left});
   levels.gates.push_back({.levelBegin = shop.levelBegin,
                           .starLimit = starLimit,
                           .strTitlePanelNewStore = shop.title,
