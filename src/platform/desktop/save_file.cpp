@@ -275,6 +275,8 @@ bool SaveFile::load() {
                                          unopened.value_or(lock_.postponedFor()), path_));
   }
   if (unopened) notices_.push_back(*unopened + "; the saves are kept in memory until they can be written");
+  // Held in memory while it is read, so that a damaged row found meanwhile leaves the file as it is found,
+  // to be set aside at the first commit that can; and afterwards only if it could be read.
   inMemory_ = true;
   inMemory_ = load([&] { database_ = Database::fromImage(*readFile(path_), path_); });
   return inMemory_;
